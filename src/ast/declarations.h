@@ -1,0 +1,129 @@
+// The entries of one kind that a class declares: an immutable list that is indexed by name and by position.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <ranges>
+#include <span>
+
+#include "ast/operators.h"
+#include "support/function_ref.h"
+#include "support/heap.h"
+#include "support/position.h"
+
+namespace vek {
+
+// Finds the slots of an append-only array that have a given key, newest first. It catches up with the array only when
+// it is asked, so a class that nobody searches pays nothing.
+class SlotIndex {
+ public:
+  using Key = std::uint32_t;
+  using Slot = std::uint32_t;
+  static constexpr Slot no_slot = UINT32_MAX;
+
+  void cover(Slot count, FunctionRef<Key(Slot)> key_of);
+
+  // The chain of slots to try for a key. It can hold other keys too.
+  Slot newest(Key key) const { return buckets_[bucket_of(key)]; }
+  Slot before(Slot slot) const { return earlier_[slot]; }
+
+ private:
+  std::uint32_t bucket_of(Key key) const { return (key * std::uint64_t{0x9E3779B97F4A7C15} >> 32) & (capacity_ - 1); }
+
+  Slot* buckets_ = nullptr;
+  Slot* earlier_ = nullptr;
+  Slot capacity_ = 0;
+  Slot covered_ = 0;
+};
+
+// The first `size` entries of a store that only grows. Adding an entry makes a longer view of the same store, so the
+// views that earlier passes hold stay as they were.
+template <class Id>
+class Declarations {
+  using Slot = SlotIndex::Slot;
+  using Key = SlotIndex::Key;
+
+ public:
+  [[nodiscard]] Declarations with(Id entry) const {
+    Declarations longer = *this;
+    if (!store_ || store_->size != size_) longer.store_ = make<Store>(store_ ? store_->entries : nullptr, size_, size_);
+    longer.store_->push_back(entry);
+    ++longer.size_;
+    return longer;
+  }
+
+  bool empty() const { return size_ == 0; }
+  std::span<const Id> oldest_first() const { return {store_ ? store_->entries : nullptr, size_}; }
+  auto newest_first() const { return oldest_first() | std::views::reverse; }
+
+  // Calls `visit` on each entry of this name, newest first.
+  template <class Visit>
+  void for_each_named(IdOrOp name, Visit visit) const {
+    search<name_key>(&Store::by_name, name.number(), [&](Id entry) {
+      visit(entry);
+      return false;
+    });
+  }
+
+  // The newest entry of this name, or declared at this position; null if there is none.
+  Id find(IdOrOp name) const {
+    return search<name_key>(&Store::by_name, name.number(), [](Id) { return true; });
+  }
+  Id find_at(Pos pos) const {
+    return search<position_key>(&Store::by_position, pos.point, [](Id) { return true; });
+  }
+
+  bool contains(Id entry) const {
+    return search<name_key>(&Store::by_name, name_key(entry), [&](Id found) { return found == entry; }) != nullptr;
+  }
+
+  bool operator==(const Declarations&) const = default;
+
+ private:
+  struct Store {
+    Id* entries;  // while size equals capacity, this may be the array of the store that this one branched from
+    Slot size;
+    Slot capacity;
+    SlotIndex by_name{};
+    SlotIndex by_position{};
+
+    void push_back(Id entry) {
+      if (size == capacity) {
+        capacity = std::max<Slot>(4, 2 * capacity);
+        Id* larger = make_array<Id>(capacity);
+        std::copy_n(entries, size, larger);
+        entries = larger;
+      }
+      entries[size++] = entry;
+    }
+  };
+
+  static Key number_of(IdOrOp name) { return name.number(); }
+  static Key number_of(Ident name) { return IdOrOp(name).number(); }
+  static Key number_of(std::optional<Ident> name) { return number_of(name.value_or(Ident())); }
+  static Key name_key(Id entry) { return number_of(entry->name); }
+  static Key position_key(Id entry) { return entry->position.point; }
+
+  // The newest entry with this key that `accept` takes.
+  template <Key (*key_of)(Id), class Accept>
+  Id search(SlotIndex Store::* which, Key key, Accept accept) const {
+    constexpr Slot worth_indexing = 8;
+    const auto wanted = [&](Id entry) { return key_of(entry) == key && accept(entry); };
+    if (size_ < worth_indexing) {
+      for (Id entry : newest_first())
+        if (wanted(entry)) return entry;
+      return nullptr;
+    }
+    SlotIndex& index = store_->*which;
+    index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); });
+    for (Slot slot = index.newest(key); slot != SlotIndex::no_slot; slot = index.before(slot))
+      if (slot < size_ && wanted(store_->entries[slot])) return store_->entries[slot];
+    return nullptr;
+  }
+
+  Store* store_ = nullptr;
+  Slot size_ = 0;
+};
+
+}  // namespace vek

@@ -1,0 +1,110 @@
+// Table entries: one mutable record for each declared entity. The passes fill an entry in step by step, and every
+// term that refers to it sees the change.
+#pragma once
+
+#include <optional>
+
+#include "ast/class_env.h"
+#include "ast/modules.h"
+#include "ast/types.h"
+
+namespace vek {
+
+// clang-format off
+namespace type_definition {
+struct undef_type {};                 // an abbreviation not yet resolved, or a name reported as not defined
+struct sort       {};                 // a sort, variant, record or union
+struct abbrev     { TypeExpr type; }; // `none` if it is circular
+}  // namespace type_definition
+
+// Only confidence conditions read these, so a declared value has `no_def` until it is resolved for them.
+namespace value_definition {
+struct no_def   {};
+struct expl_val { ValueExpr value; };
+struct impl_val { ValueExpr condition; };
+struct expl_fun { List<FormalFunctionParameter> groups; ValueExpr body; OptPreCondition pre; };
+struct impl_fun { List<FormalFunctionParameter> groups; PostCondition post; OptPreCondition pre; };
+}  // namespace value_definition
+// clang-format on
+
+// The objects around an entry, outermost first. Each is added when its class has been checked.
+using ObjectChain = List<ObjectId>;
+
+// A path through union types. With `U = A | B, W = U | Z`, the chain up from A is [U, W] and one down from W is [U, A].
+using Coercion = List<TypeId>;
+using Coercions = List<Coercion>;
+
+struct TypeEntry {
+  Pos position;
+  Ident name;
+  TypeDefinition definition = type_definition::undef_type{};
+  ObjectChain enclosing_objects{};
+  Coercions up_coercions{};
+  Coercions down_coercions{};
+};
+
+struct ValueEntry {
+  Pos position;
+  IdOrOp name;
+  TypeExpr type;
+  ObjectChain enclosing_objects{};
+  ValueDefinition definition = value_definition::no_def{};
+};
+
+// The type of a variable or channel is `any` until the value names pass reaches its definition. An access in a type
+// can mention it before that.
+struct VariableEntry {
+  Pos position;
+  Ident name;
+  TypeExpr type = type_expr::any{};
+  ObjectChain enclosing_objects{};
+  std::optional<ValueExpr> initialisation{};  // resolved; set only for confidence conditions
+};
+
+struct ChannelEntry {
+  Pos position;
+  Ident name;
+  TypeExpr type = type_expr::any{};
+  ObjectChain enclosing_objects{};
+};
+
+struct ObjectEntry {
+  Pos position;
+  Ident name;
+  ObjectChain enclosing_objects{};
+  std::optional<TypeExpr> index_type{};    // of an array
+  ClassEnv inner_env = empty_basic_env();  // the level around its class, which holds an array's index names
+  ClassEnv outer_env = empty_basic_env();  // its class, as the last pass over it left it
+};
+
+struct SchemeEntry {
+  Pos position;
+  Ident name;
+  List<ObjectId> formal_params;
+  Class class_expr;
+};
+
+struct AxiomEntry {
+  Pos position;
+  std::optional<Ident> name;
+  std::optional<ValueExpr> axiom{};  // resolved; set only for confidence conditions
+};
+
+inline TypeId new_type_id(Pos pos, Ident name) { return make<TypeEntry>(pos, name); }
+inline ValueId new_value_id(Pos pos, IdOrOp name, TypeExpr type) { return make<ValueEntry>(pos, name, type); }
+inline ObjectId new_object_id(Pos pos, Ident name) { return make<ObjectEntry>(pos, name); }
+inline AxiomId new_axiom_id(Pos pos, std::optional<Ident> name) { return make<AxiomEntry>(pos, name); }
+
+// What the entry abbreviates, if it is an abbreviation.
+inline std::optional<TypeExpr> abbreviated_type(TypeId id) {
+  if (const auto* abbrev = id->definition.as<type_definition::abbrev>()) return abbrev->type;
+  return std::nullopt;
+}
+
+// The type that the entry stands for: what it abbreviates, the sort itself, or `any` if it has no definition.
+TypeExpr type_of_type_id(TypeId id);
+
+// The same, with every abbreviation inside expanded too. The types pass has cut all cycles.
+TypeExpr abbreviation_expansion(TypeId id);
+
+}  // namespace vek

@@ -1,0 +1,84 @@
+// Names, object expressions, bindings and typings.
+#pragma once
+
+#include <optional>
+
+#include "ast/list.h"
+#include "ast/operators.h"
+#include "ast/term_types.h"
+#include "support/position.h"
+
+namespace vek {
+
+// The object before the dot of a name, if there is one.
+using OptQualification = std::optional<ObjectExpr>;
+
+// clang-format off
+namespace name {
+struct name      { Pos pos; IdOrOp id; };                     // x    (+)
+struct qual_name { Pos pos; ObjectExpr object; IdOrOp id; };  // O.x  O.(+)
+}  // namespace name
+
+namespace defined_item {
+struct def_name { Pos pos; IdOrOp id; };                 // x
+struct disamb   { Pos pos; IdOrOp id; TypeExpr type; };  // x : T
+}  // namespace defined_item
+
+struct RenamePair { DefinedItem new_item; DefinedItem old_item; };  // y for x
+
+namespace object_expr {
+struct obj_name  { Name name; };                                      // O
+struct obj_appl  { ObjectExpr object; List<ValueExpr> indices; };     // O[i]
+struct obj_array { List<Typing> typings; ObjectExpr object; };        // [| i : T :- O |]
+struct obj_fit   { ObjectExpr object; List<RenamePair> renamings; };  // O{y for x}
+// Made by checking: a name resolved to its entry.
+struct obj_occ   { Pos pos; ObjectId id; };
+struct qual_occ  { Pos pos; ObjectExpr object; ObjectId id; };
+}  // namespace object_expr
+
+namespace binding {
+struct single  { Pos pos; IdOrOp id; };               // x
+struct product { Pos pos; List<Binding> bindings; };  // (x, y)
+}  // namespace binding
+
+namespace typing {
+struct single   { Pos pos; Binding binding; TypeExpr type; };         // x : T
+struct multiple { Pos pos; List<Binding> bindings; TypeExpr type; };  // x, y : T
+}  // namespace typing
+
+struct Restriction { Pos pos; ValueExpr condition; };  // :- p
+using OptRestriction = std::optional<Restriction>;
+
+struct SetLimitation { Pos pos; List<Typing> typings; OptRestriction restriction; };  // x : T :- p
+// clang-format on
+
+Pos name_pos(Name name);
+
+// The last component: the x of O.x.
+IdOrOp name_id(Name name);
+
+OptQualification name_qualifier(Name name);
+
+Pos item_pos(DefinedItem item);
+IdOrOp item_id(DefinedItem item);
+
+Pos typing_pos(Typing typing);
+
+// The type after the colon.
+TypeExpr written_type(Typing typing);
+
+// What an index, an array expression or a fitting is applied to: the O of O[i], [| i : T :- O |] and O{y for x}.
+std::optional<ObjectExpr> wrapped_object(ObjectExpr object);
+
+// The same index, array expression or fitting around another object.
+ObjectExpr rewrapped(ObjectExpr wrapper, ObjectExpr object);
+
+// The name or occurrence inside all indices, array expressions and fittings.
+ObjectExpr core_object(ObjectExpr object);
+
+Pos object_expr_pos(ObjectExpr object);
+
+// The entry of an object expression that has been resolved.
+ObjectId object_expr_id(ObjectExpr object);
+
+}  // namespace vek

@@ -1,0 +1,66 @@
+// Everything that a run says: error messages, progress lines, confidence conditions and the summary.
+#pragma once
+
+#include <ostream>
+#include <sstream>
+#include <string_view>
+
+#include "support/options.h"
+#include "support/position.h"
+
+namespace vek {
+
+// One message for standard error, written with its newline when the statement that builds it ends:
+//   diagnostics.error(pos) << "Object " << name << " also defined at " << other->position;
+class Message {
+ public:
+  Message(std::ostream& err, const PositionTable& positions, std::string_view start);
+  ~Message();
+  Message(const Message&) = delete;
+  Message& operator=(const Message&) = delete;
+
+  template <class Piece>
+  Message& operator<<(const Piece& piece) {
+    text_ << piece;
+    return *this;
+  }
+  Message& operator<<(Pos pos) { return *this << positions_.position_text(pos); }
+
+ private:
+  std::ostream& err_;
+  const PositionTable& positions_;
+  std::ostringstream text_;
+};
+
+class Diagnostics {
+ public:
+  Diagnostics(const PositionTable& positions, std::ostream& out, std::ostream& err)
+      : positions_(positions), out_(out), err_(err) {}
+
+  // A counted error. The run goes on.
+  Message error(Pos pos);
+
+  // A line without a position, which is not counted: "Checking A ... ".
+  Message note();
+
+  // A lexical or syntax error, which ends the run with status 1.
+  [[noreturn]] void report_fatal_at(Pos pos, std::string_view text) const;
+
+  // Counts a condition and writes its heading; the caller writes the rest on `out()`.
+  void begin_confidence_condition(Pos pos);
+
+  void print_summary(CcMode mode) const;
+
+  bool errors_reported() const { return error_count_ > 0; }
+  const PositionTable& positions() const { return positions_; }
+  std::ostream& out() const { return out_; }
+
+ private:
+  const PositionTable& positions_;
+  std::ostream& out_;
+  std::ostream& err_;
+  int error_count_ = 0;
+  int cc_count_ = 0;
+};
+
+}  // namespace vek

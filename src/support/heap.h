@@ -1,0 +1,62 @@
+// The term heap: a bump allocator for everything that lives until the run ends.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace vek {
+
+// While a Heap exists, allocations come from it; they all end with it. A run has one, so a term must never be kept
+// in a static variable.
+class Heap {
+ public:
+  Heap();
+  ~Heap();
+  Heap(const Heap&) = delete;
+  Heap& operator=(const Heap&) = delete;
+
+  static constexpr std::size_t alignment = alignof(void*);
+
+  static void* allocate(std::size_t size) {
+    size = (size + alignment - 1) & ~(alignment - 1);
+    Heap& heap = *current_;
+    if (size > static_cast<std::size_t>(heap.limit_ - heap.cursor_)) heap.new_heap_block(size);
+    return std::exchange(heap.cursor_, heap.cursor_ + size);
+  }
+
+ private:
+  struct Block {
+    Block* previous;
+  };
+
+  void new_heap_block(std::size_t at_least);
+
+  static inline Heap* current_ = nullptr;
+
+  Heap* enclosing_;
+  Block* newest_ = nullptr;
+  std::byte* cursor_ = nullptr;
+  std::byte* limit_ = nullptr;
+};
+
+// No destructor ever runs on the heap.
+template <class T>
+concept HeapStorable = std::is_trivially_destructible_v<T> && alignof(T) <= Heap::alignment;
+
+template <HeapStorable T, class... Fields>
+T* make(Fields&&... fields) {
+  return new (Heap::allocate(sizeof(T))) T{std::forward<Fields>(fields)...};
+}
+
+template <HeapStorable T>
+T* make_array(std::size_t count) {
+  return new (Heap::allocate(count * sizeof(T))) T[count]();  // NOLINT(bugprone-sizeof-expression): T may be a pointer
+}
+
+// A copy of the text that lives as long as the terms that refer to it.
+std::string_view keep_text(std::string_view text);
+
+}  // namespace vek

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ast/generic.h"
+
+namespace vek {
+namespace {
+
+class Terms : public testing::Test {
+  Heap heap_;
+};
+
+ValueExpr named(std::string_view text, Pos pos = no_position) {
+  return value_expr::named_val{pos, name::name{pos, intern_text(text)}};
+}
+
+ValueExpr set_of(List<ValueExpr> elements) { return value_expr::enum_set{no_position, elements}; }
+
+TEST_F(Terms, EqualityIsStructuralAndSeesPositions) {
+  EXPECT_TRUE(set_of({named("a"), named("b")}) == set_of({named("a"), named("b")}));
+  EXPECT_FALSE(set_of({named("a"), named("b")}) == set_of({named("a")}));
+  EXPECT_FALSE(named("a") == named("A"));
+  EXPECT_FALSE(named("a", Pos{1}) == named("a", Pos{2}));
+
+  const auto sort = [] { return TypeExpr(type_expr::defined{new_type_id(no_position, intern_text("T"))}); };
+  EXPECT_FALSE(sort() == sort());
+}
+
+TEST_F(Terms, FoldVisitsFromLeftToRight) {
+  std::string seen;
+  const ValueExpr sum = value_expr::val_infix{no_position, set_of({named("a"), named("b")}), Op::plus, named("c")};
+  fold(sum, [&](IdOrOp id) { seen += id.id_op().value_or(intern_text("?")).text(); });
+  EXPECT_EQ(seen, "abc");
+}
+
+TEST_F(Terms, RewriteSharesWhatItDoesNotChange) {
+  const auto b_to_x = [](IdOrOp id) { return id == intern_text("b") ? intern_text("x") : id; };
+  const ValueExpr untouched = set_of({named("c")});
+  const ValueExpr rewritten = rewrite(set_of({named("a"), named("b"), untouched}), b_to_x);
+  EXPECT_TRUE(rewritten == set_of({named("a"), named("x"), untouched}));
+  EXPECT_TRUE(rewritten.get<value_expr::enum_set>().elements.back().same_node(untouched));
+}
+
+TEST_F(Terms, DeclarationsKeepTheirContentsWhenOthersGrowFromThem) {
+  const auto entry = [](int n) { return new_type_id(Pos{static_cast<std::uint32_t>(n)}, numbered_name("t", n % 40)); };
+  std::vector<Declarations<TypeId>> views{{}};
+  for (int n = 0; n < 100; ++n) views.push_back(views.back().with(entry(n)));
+  const Declarations<TypeId> branch = views[20].with(entry(79));
+
+  const Ident name = numbered_name("t", 39);
+  EXPECT_EQ(views[100].find(name)->position, Pos{79});
+  EXPECT_EQ(views[79].find(name)->position, Pos{39});
+  EXPECT_EQ(views[39].find(name), nullptr);
+  EXPECT_EQ(branch.find(name), branch.find_at(Pos{79}));
+  EXPECT_EQ(views[21].oldest_first().back()->position, Pos{20});
+  EXPECT_FALSE(views[100].contains(branch.find(name)));
+}
+
+}  // namespace
+}  // namespace vek
