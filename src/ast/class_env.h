@@ -17,12 +17,16 @@ struct Adapt {
 // Outermost first: `hide a in use b for c in C` gives [hide a, b for c].
 using Adapts = List<Adapt>;
 
+// The objects of each `with` around a class, innermost clause first.
+using WithClauses = List<List<ObjectExpr>>;
+
 // A formal parameter of a scheme, paired with the actual object of one instantiation.
 struct ParamFit {
   ObjectId formal;
   ObjectId actual;
   ObjectExpr actual_expr;  // as written, without its fitting
   Adapts renamings;        // of the fitting, after those of the fit through which the actual was found
+  ObjectId indexed_as;     // whose index type the parameter has: with `S(O[7])` it is the formal's, not that of O
 };
 
 // The last parameter comes first. A formal whose actual was missing or not found has no pair.
@@ -38,7 +42,7 @@ struct basic_env {
   Declarations<ChannelId> channels{};
   Declarations<ObjectId> objects{};
   Declarations<AxiomId> axioms{};
-  List<ObjectExpr> with_objects{};
+  WithClauses with_objects{};
   Adapts adapts{};
 };
 
@@ -46,20 +50,23 @@ struct basic_env {
 struct extend_env {
   ClassEnv first;
   ClassEnv second;
-  List<ObjectExpr> with_objects;
+  WithClauses with_objects;
   Adapts adapts;
 };
 
-// S(actuals), around the environment of the scheme's class
+// S(actuals), around the environment of the scheme's class. If that class is an instantiation too, its wrapper goes
+// around this one. The objects pass makes the wrapper and the types pass fills in the parameters.
 struct instantiation_env {
-  ParamFits fits;
-  bool no_parms;  // the scheme has no parameters and was given none
   ClassEnv inner;
+  Pos pos;                   // of the scheme's name
+  WithClauses with_objects;  // around the instantiation; the scheme's class does not see them
+  ParamFits fits{};
+  bool no_parms = false;  // the scheme has no parameters and was given none
 };
 
 }  // namespace class_env
 
-inline ClassEnv empty_basic_env(List<ObjectExpr> with_objects = {}) {
+inline ClassEnv empty_basic_env(WithClauses with_objects = {}) {
   return class_env::basic_env{.with_objects = with_objects};
 }
 

@@ -41,6 +41,7 @@ struct TypeEntry {
   ObjectChain enclosing_objects{};
   Coercions up_coercions{};
   Coercions down_coercions{};
+  bool mentioned = false;  // by a type definition that has been resolved; until then it lies on no cycle
 };
 
 struct ValueEntry {

@@ -1,8 +1,20 @@
 #include "ast/names.h"
 
+#include "ast/types.h"
+
 namespace vek {
 
 using namespace object_expr;
+
+namespace {
+
+typing::single as_single_typing(Typing typing) {
+  if (const auto* single = typing.as<typing::single>()) return *single;
+  const auto& [pos, bindings, type] = typing.get<typing::multiple>();
+  return {pos, binding::product{pos, bindings}, type_expr::product{repeated(type, bindings.length())}};
+}
+
+}  // namespace
 
 Pos name_pos(Name name) {
   return name.match([](const auto& n) { return n.pos; });
@@ -31,6 +43,14 @@ Pos typing_pos(Typing typing) {
 
 TypeExpr written_type(Typing typing) {
   return typing.match([](const auto& t) { return t.type; });
+}
+
+typing::single merge_typings(List<Typing> typings) {
+  const List<typing::single> singles = map_list(typings, as_single_typing);
+  if (singles.is_singleton()) return singles.front();
+  const Pos pos = singles.front().pos;
+  return {pos, binding::product{pos, map_list(singles, &typing::single::binding)},
+          type_expr::product{map_list(singles, &typing::single::type)}};
 }
 
 std::optional<ObjectExpr> wrapped_object(ObjectExpr object) {

@@ -67,6 +67,9 @@ Pos typing_pos(Typing typing);
 // The type after the colon.
 TypeExpr written_type(Typing typing);
 
+// The one typing that a non-empty list stands for: `i : Int, j, k : Nat` gives `(i, (j, k)) : Int >< (Nat >< Nat)`.
+typing::single merge_typings(List<Typing> typings);
+
 // What an index, an array expression or a fitting is applied to: the O of O[i], [| i : T :- O |] and O{y for x}.
 std::optional<ObjectExpr> wrapped_object(ObjectExpr object);
 

@@ -1,0 +1,76 @@
+// Reading class environments, and making changed copies of them.
+#pragma once
+
+#include <vector>
+
+#include "ast/ast.h"
+#include "support/function_ref.h"
+
+namespace vek {
+
+// The `basic_env` or `extend_env` inside all instantiation wrappers.
+ClassEnv unwrapped(ClassEnv env);
+
+// The wrappers of `env` around another node.
+ClassEnv with_same_wrappers(ClassEnv env, ClassEnv node);
+
+Adapts adapts_of(ClassEnv env);
+WithClauses with_objects_of(ClassEnv env);
+ClassEnv replace_adapts(ClassEnv env, Adapts adapts);
+ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects);
+
+// Visits the parts of the class from the first to the last.
+void for_each_basic_env(ClassEnv env, FunctionRef<void(const class_env::basic_env&)> visit);
+
+// The entries of one kind: `declarations<TypeId>(basic)` is `basic.types`.
+template <class Id, class BasicEnv>
+auto& declarations(BasicEnv& env) {
+  return std::get<std::conditional_t<std::is_const_v<BasicEnv>, const Declarations<Id>&, Declarations<Id>&>>(
+      std::tie(env.types, env.values, env.variables, env.channels, env.objects, env.axioms));
+}
+
+// The order in which messages and conditions take the entries of one part: objects as declared, the rest newest first.
+template <class Id>
+auto in_listing_order(const Declarations<Id>& entries) {
+  if constexpr (std::same_as<Id, ObjectId>)
+    return entries.oldest_first();
+  else
+    return entries.newest_first();
+}
+
+// Every entry of one kind, hidden or not: part by part, each in listing order. Embedded objects are not entered.
+template <class Id>
+std::vector<Id> class_entries(ClassEnv env) {
+  std::vector<Id> entries;
+  for_each_basic_env(env, [&](const class_env::basic_env& part) {
+    for (Id entry : in_listing_order(declarations<Id>(part))) entries.push_back(entry);
+  });
+  return entries;
+}
+
+// Whether the class declares this very entry, not counting its embedded objects.
+template <class Id>
+bool declares(ClassEnv env, Id entry) {
+  bool found = false;
+  for_each_basic_env(env, [&](const auto& part) { found = found || declarations<Id>(part).contains(entry); });
+  return found;
+}
+
+template <class Id>
+bool in_class_env(Id entry, ClassEnv env);
+
+// The object embedded in the class that holds the entry, at any depth; null if there is none.
+template <class Id>
+ObjectId embedded_holder(Id entry, ClassEnv env) {
+  for (ObjectId object : class_entries<ObjectId>(env))
+    if (in_class_env(entry, object->outer_env)) return object;
+  return nullptr;
+}
+
+// Whether the class or an object embedded in it declares this very entry.
+template <class Id>
+bool in_class_env(Id entry, ClassEnv env) {
+  return declares(env, entry) || embedded_holder(entry, env) != nullptr;
+}
+
+}  // namespace vek

@@ -1,0 +1,92 @@
+// The state of a check. The rules are free functions that take it first.
+#pragma once
+
+#include <unordered_set>
+#include <utility>
+
+#include "ast/ast.h"
+#include "env/predefined.h"
+#include "env/scope.h"
+#include "support/diagnostics.h"
+#include "support/options.h"
+
+namespace vek {
+
+// An array index that has been found correct.
+struct CheckedIndex {
+  List<ValueExpr> indices;
+  TypeExpr type;
+  Scope scope;
+};
+
+struct Context {
+  const Options& options;
+  Diagnostics& diagnostics;
+  const PredefinedOps predefined{options.time_enabled};
+
+  // The library modules checked so far.
+  Declarations<SchemeId> schemes{};
+  Declarations<ObjectId> global_objects{};
+
+  Declarations<ObjectId> param_env{};  // the formal parameters of the scheme being checked
+  Scope scope{};
+  List<SchemeId> open_schemes{};  // whose classes the passes are in, by way of instantiations
+
+  std::unordered_set<Ident> seen_idents{};  // the schemes that need no confidence conditions, or have had them
+  int next_type_number = 100;               // above the type variables of the predefined operators
+  CheckedIndex last_checked_index{};
+
+  Message error(Pos pos) { return diagnostics.error(pos); }
+};
+
+// Gives a variable another value until the end of the block.
+template <class T>
+class Override {
+ public:
+  Override(T& variable, T value) : variable_(variable), saved_(std::exchange(variable, std::move(value))) {}
+  ~Override() { variable_ = std::move(saved_); }
+  Override(const Override&) = delete;
+  Override& operator=(const Override&) = delete;
+
+ private:
+  T& variable_;
+  T saved_;
+};
+
+// Moves to another scope altogether. `ScopeSwitch only(cx, Scope{env})` makes a class the only level.
+class ScopeSwitch : Override<Scope> {
+ public:
+  ScopeSwitch(Context& cx, Scope scope) : Override(cx.scope, scope) {}
+};
+
+// Opens a level for a class inside the current scope. What a pass has made of the class is then `cx.scope.node`.
+class EnvLevel : ScopeSwitch {
+ public:
+  EnvLevel(Context& cx, ClassEnv env) : ScopeSwitch(cx, Scope{.node = env, .outer = make<Scope>(cx.scope)}) {}
+
+  // An empty level, which inherits the current with-objects.
+  explicit EnvLevel(Context& cx) : EnvLevel(cx, empty_basic_env(with_objects_of(cx.scope.node))) {}
+};
+
+// Opens an object's class again, inside the level of its index names.
+class ObjectLevels {
+ public:
+  ObjectLevels(Context& cx, ObjectId object) : indices_(cx, object->inner_env), class_(cx, object->outer_env) {}
+
+ private:
+  EnvLevel indices_;
+  EnvLevel class_;
+};
+
+// Opens a scope for bound names. Scopes added with `open_another` end with it.
+class LocalScope : Override<LocalScopes> {
+ public:
+  explicit LocalScope(Context& cx) : Override(cx.scope.locals, cx.scope.locals.prepended({})), cx_(cx) {}
+
+  void open_another() { cx_.scope.locals = cx_.scope.locals.prepended({}); }
+
+ private:
+  Context& cx_;
+};
+
+}  // namespace vek

@@ -1,0 +1,33 @@
+// Whether two checked types are compatible, and what they combine to. Nothing here reports an error.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "env/context.h"
+
+namespace vek {
+
+// The coercions that one side of a relation may undergo: up to a union that it is a choice of, or down to a choice.
+enum class Direction : std::uint8_t { nil, up, down };
+
+bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second);
+
+// The least upper bound, or `none`.
+TypeExpr combine_types(Context& cx, TypeExpr first, TypeExpr second);
+
+// The type seen as `shape`, a type made of `any`: through brackets, subtypes and abbreviations. `none` if it has not
+// that shape.
+TypeExpr relate_to_shape(Context& cx, TypeExpr type, TypeExpr shape);
+
+struct ArgumentMatch {
+  Result result;  // for the first argument that fits, with its accesses and type variables filled in
+  std::vector<TypeExpr> ambiguous{};  // empty, unless several fit: then the types of the later ones, and last the first
+};
+
+// Applies a function from `parameter` to `result` to the alternatives of an argument; nothing if none fits.
+std::optional<ArgumentMatch> match_argument_alternatives(Context& cx, TypeExpr parameter,
+                                                         std::span<const Result> arguments, const Result& result);
+
+}  // namespace vek
