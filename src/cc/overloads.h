@@ -1,0 +1,22 @@
+// Chooses among the meanings of an overloaded name or operator. Every filter keeps the order of its list.
+#pragma once
+
+#include "types/name_lookup.h"
+
+namespace vek {
+
+struct Applicable {
+  TypeExpr parameter;
+  TypeExpr result;
+};
+
+// A function, map or list type seen as something to apply; a list takes a `Nat`. For other types both parts are `none`.
+Applicable applicable_param_result(Context& cx, TypeExpr type);
+
+// What is left of the type after an application to so many argument groups.
+TypeExpr applied_result_type(Context& cx, TypeExpr type, std::size_t group_count);
+
+// The first candidate whose type overlaps `wanted`; null if there is none.
+ValueId select_value_id_by_type(Context& cx, ValueIds candidates, TypeExpr wanted);
+
+}  // namespace vek
