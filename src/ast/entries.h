@@ -88,7 +88,8 @@ struct SchemeEntry {
 struct AxiomEntry {
   Pos position;
   std::optional<Ident> name;
-  std::optional<ValueExpr> axiom{};  // resolved; set only for confidence conditions
+  std::optional<ValueExpr> axiom{};              // resolved; set only for confidence conditions
+  const struct VariantAxiom* implied = nullptr;  // if a type definition implies the axiom
 };
 
 inline TypeId new_type_id(Pos pos, Ident name) { return make<TypeEntry>(pos, name); }

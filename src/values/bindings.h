@@ -1,0 +1,32 @@
+// Enters value names into the innermost local scope (see LocalScope), or into the current class if none is open.
+#pragma once
+
+#include "env/context.h"
+#include "env/value_checks.h"
+
+namespace vek {
+
+// The new entry; null, after a message, if the name is taken. The type must be a checked one.
+ValueId define_value_id(Context& cx, Pos pos, IdOrOp name, TypeExpr type);
+
+// These resolve the type first. `define_typings` is in env/value_checks.h.
+void define_binding(Context& cx, Binding binding, TypeExpr type);
+void define_typing(Context& cx, Typing typing);
+
+// Matches the groups of `f(x)(y)` with the arrows of the checked signature. The result is what the body must meet.
+Result define_formal_params(Context& cx, Pos pos, TypeExpr signature, List<FormalFunctionParameter> groups);
+
+// As written. `y, z : B` gives B >< B, and a list always gives a product: `x : A, y, z : B` gives A >< (B >< B).
+TypeExpr typing_type(Typing typing);
+TypeExpr typings_type(List<Typing> typings);
+
+// The newest entry of the innermost scope that was declared at this position; null if there is none.
+ValueId find_value_id_at_pos(const Context& cx, Pos pos);
+
+// The first such entry of the list.
+ValueId find_value_id_at_pos(Pos pos, List<ValueId> ids);
+
+// The checked type with which the first binding of the typing was entered; `any` for a name that was refused.
+TypeExpr typing_binding_type(const Context& cx, Typing typing);
+
+}  // namespace vek

@@ -1,0 +1,44 @@
+// The alternatives of an expression, and the ways to combine them. Nothing here reports an error.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "env/context.h"
+
+namespace vek {
+
+// The ways to type an expression: several if it is overloaded, none if an error has been reported in it. Whoever gets
+// none stays silent, so that one mistake gives one message.
+using Results = std::vector<Result>;
+
+// What a context expects: no accesses, only reads, or any accesses.
+inline Result plain_result(TypeExpr type) { return {type}; }
+Result readonly_result(TypeExpr type);
+Result effects_result(TypeExpr type);
+
+TypeExpr literal_type(ValueLiteral literal);
+
+Results value_ids_to_results(List<ValueId> ids);
+
+// The accesses of all alternatives together.
+Effects effects_of_results(std::span<const Result> results);
+
+// Puts the accesses in front of those of each alternative.
+Results add_effects(const Effects& effects, Results results);
+Results add_effects_of(const Results& source, Results target);
+
+// Each type as a product of one.
+Results singleton_product_results(Results results);
+
+// Each head, without its brackets and subtypes, in front of each product.
+Results product_results(const Results& heads, const Results& products);
+
+// The least upper bound with the first of `others` that has one.
+std::optional<Result> lub_result_with_results(Context& cx, const Result& result, const Results& others);
+
+// The same for each of `first`. Those that find no partner drop out.
+Results lub_results(Context& cx, const Results& first, const Results& second);
+
+}  // namespace vek
