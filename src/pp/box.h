@@ -1,0 +1,94 @@
+// Layout boxes: the texts of a module or a condition, grouped by how they may be broken into lines.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "ast/list.h"
+#include "ast/term_types.h"
+#include "support/position.h"
+
+namespace vek {
+
+enum class BoxKind : std::uint8_t {
+  v_box,    // the items one below the other
+  h_box,    // side by side
+  i_box,    // side by side, and indented after a line break
+  hv_box,   // filled into lines
+  hov_box,  // all on one line, or else one below the other
+};
+
+// clang-format off
+namespace box {
+struct box; struct string; struct block_comm; struct line_comm; struct unseparated; struct label; struct type_name;
+}
+// clang-format on
+
+struct Box
+    : Term<box::box, box::string, box::block_comm, box::line_comm, box::unseparated, box::label, box::type_name> {
+  using Term::Term;
+  Box() = default;
+  Box(std::string_view text);
+  Box(const char* text) : Box(std::string_view(text)) {}
+};
+using Boxes = List<Box>;
+
+// clang-format off
+namespace box {
+// The open text, the items with the separator after each but the last, and the close text.
+struct box    { std::string_view open; Boxes items; std::string_view separator; std::string_view close; BoxKind kind; };
+struct string { std::string_view text; };
+
+// Made by comment keeping. A comment comes in pieces of at most one line; `goes_on` marks all but the last.
+struct block_comm  { std::string_view text; bool newline_before; bool newline_after; bool goes_on; };
+struct line_comm   { std::string_view text; bool newline_before; };
+struct unseparated { Box item; };  // an item after which its list writes no separator
+
+// Only in conditions, and replaced before layout: how these read depends on the state of the run.
+struct label     { std::optional<Pos> pos; std::string_view text; };
+struct type_name { Box name; TypeId id; };
+}  // namespace box
+// clang-format on
+
+inline Box::Box(std::string_view text) : Box(box::string{text}) {}
+
+// The texts that layout treats specially, besides "" and " ". A blank is dropped at the end of a full line.
+inline constexpr std::string_view soft_gap = "   ";       // dropped too, and then it fills the line
+inline constexpr std::string_view blank_line = "\t";      // an item that stands alone on its line
+inline constexpr std::string_view comment_joint = "heh";  // a separator: the blank between a comment and its neighbour
+
+// Whether a separator, open or close text is mere spacing.
+inline bool is_spacing(std::string_view text) { return text.empty() || text == " " || text == soft_gap; }
+
+// hv_box(items, ", ") or hv_box("(", items, ", ", ")"), and so on for each kind.
+template <BoxKind kind>
+struct BoxMaker {
+  Box operator()(std::string_view open, Boxes items, std::string_view separator, std::string_view close) const {
+    return box::box{open, items, separator, close, kind};
+  }
+  Box operator()(Boxes items, std::string_view separator = "") const { return (*this)("", items, separator, ""); }
+};
+inline constexpr BoxMaker<BoxKind::v_box> v_box;
+inline constexpr BoxMaker<BoxKind::h_box> h_box;
+inline constexpr BoxMaker<BoxKind::i_box> i_box;
+inline constexpr BoxMaker<BoxKind::hv_box> hv_box;
+inline constexpr BoxMaker<BoxKind::hov_box> hov_box;
+
+inline Box indent(Box item) { return i_box({item}); }
+
+inline Box bracketed(Box item) { return hv_box("(", {item}, "", ")"); }
+
+inline Box comma_list(Boxes items) { return hv_box(items, ", "); }
+
+// What follows a name in f(a, b), O[i] and O{y for x}.
+inline Box argument_list(std::string_view open, Boxes items, std::string_view close) {
+  return i_box(open, {comma_list(items)}, "", close);
+}
+
+// Something between two keywords: `while c do`, `hide x in`.
+inline Box clause(Box first_word, Box item, Box last_word) {
+  return hov_box({first_word, indent(item), last_word}, " ");
+}
+
+}  // namespace vek

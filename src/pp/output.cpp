@@ -1,0 +1,97 @@
+// Writes a layout. Moving a finished part knows nothing of the comments in it, so a text can end up where it cannot
+// stand. This is the last place that sees every text, and it sees to it that none is lost or changed.
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "pp/layout.h"
+
+namespace vek {
+namespace {
+
+class LayoutPrinter {
+ public:
+  explicit LayoutPrinter(std::ostream& out) : out_(out) {}
+
+  void print(const Layout::Text& text, Coord place) {
+    for (; cursor_.line < place.line; ++cursor_.line) end_line();
+    if (is_behind(place) || would_be_commented_out(text)) {
+      if (is_spacing(text.characters)) return;
+      continue_below(place);
+    }
+    move_to(place.column + shift_);
+    if (!text.characters.empty()) write(text);
+  }
+
+  void finish() {
+    end_line();
+    flush();
+  }
+
+ private:
+  bool is_behind(Coord place) const { return place.line < cursor_.line || place.column + shift_ < cursor_.column; }
+
+  // Only a whole comment may follow a `--` comment on its line.
+  bool would_be_commented_out(const Layout::Text& text) const {
+    if (!in_line_comment_ || text.characters == blank_line) return false;
+    return text.role == TextRole::code || text.role == TextRole::open_block_comment;
+  }
+
+  // The rest of the place's line gets a line of its own, indented like the one above.
+  void continue_below(Coord place) {
+    if (line_has_text_) end_line();
+    cursor_.line = place.line;
+    shift_ = std::max(margin_, cursor_.column) - place.column;
+  }
+
+  void move_to(int column) {
+    if (column == cursor_.column) return;
+    buffer_.append(static_cast<std::size_t>(column - cursor_.column), ' ');
+    cursor_.column = column;
+  }
+
+  void write(const Layout::Text& text) {
+    if (!line_has_text_ && !is_spacing(text.characters)) {
+      line_has_text_ = true;
+      margin_ = cursor_.column;
+    }
+    buffer_ += text.characters;
+    cursor_.column += static_cast<int>(text.characters.size());
+    in_line_comment_ |= text.role == TextRole::line_comment;
+  }
+
+  void end_line() {
+    constexpr std::size_t worth_writing = 1 << 16;
+    buffer_ += '\n';
+    if (buffer_.size() >= worth_writing) flush();
+    cursor_.column = shift_ = 0;
+    line_has_text_ = in_line_comment_ = false;
+  }
+
+  void flush() {
+    out_ << buffer_;
+    buffer_.clear();
+  }
+
+  std::ostream& out_;
+  std::string buffer_;
+  Coord cursor_;
+  int shift_ = 0;   // how far right of their places the texts of this line are written
+  int margin_ = 0;  // the indentation of the last line that holds a text
+  bool line_has_text_ = false;
+  bool in_line_comment_ = false;
+};
+
+}  // namespace
+
+void print_layout(std::ostream& out, const Layout& layout) {
+  LayoutPrinter printer(out);
+  Coord place;
+  for (const Layout::Text& text : layout.texts()) {
+    place = place + text.step;
+    printer.print(text, place);
+  }
+  printer.finish();
+}
+
+}  // namespace vek

@@ -1,0 +1,16 @@
+// The pretty printer: terms as VEK text, laid out to a line length.
+#pragma once
+
+#include <iosfwd>
+
+#include "ast/ast.h"
+#include "support/position.h"
+
+namespace vek {
+
+// Writes a newline, the condition from column 0, and a newline. `positions` gives the places of its labelled parts.
+// Once errors have been reported, an abbreviation is followed by what it stands for, as it is in a message.
+void pretty_print_value_expr(std::ostream& out, ValueExpr condition, int line_length, const PositionTable& positions,
+                             bool errors_reported);
+
+}  // namespace vek
