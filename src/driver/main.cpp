@@ -1,1 +1,8 @@
-int main() { return 2; }
+#include <iostream>
+
+#include "driver/run.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  return vek::run({argv + (argc > 0), argv + argc}, std::cout, std::cerr);
+}

@@ -1,0 +1,1111 @@
+// The grammar of VEK. It is LALR(1), and each rule builds the term of its phrase.
+//
+// - A keyword or symbol is its text in quotes. The scanner learns them from here, so a new one needs no other change.
+// - `@n` is the position of the n-th part, by the one rule in `Reader::locate`. Which part a term takes its position
+//   from shows in every message about that term, and so does the shape of the rules, since a phrase is located by the
+//   tokens that it holds directly.
+// - Lists recurse to the right, so their items wait on the stack, which holds 9,999 entries.
+
+%require "3.8"
+%expect 0
+%define api.pure full
+%define api.token.raw
+%define api.location.type {Location}
+%locations
+%token-table
+%param {Reader& reader}
+%parse-param {Specification& result}
+
+%code requires {
+#include "grammar/fixed_tokens.h"
+#include "grammar/reader.h"
+
+using namespace vek;
+
+#define YYINITDEPTH 10000
+#define YYLLOC_DEFAULT(phrase, before, count) ((phrase) = reader.locate({(before) + 1, std::size_t(count)}))
+}
+
+%code {
+static int yylex(YYSTYPE* value, Location* location, Reader& reader);
+static void yyerror(const Location*, Reader& reader, Specification&, std::string_view message);
+}
+
+%union {
+  YYSTYPE() {}
+
+  Ident ident;                                List<Ident> idents;
+  std::string_view text;                      int code;
+
+  LibModule module;                           List<LibModule> modules;
+  ContextItem context_item;                   List<ContextItem> context;
+  SchemeDef scheme_def;                       TheoryDef theory_def;
+  DevtRelationDef devt_relation_def;          Class class_expr;
+  RenamePair rename_pair;                     List<RenamePair> rename_pairs;
+  DefinedItem defined_item;                   List<DefinedItem> defined_items;
+  ObjectExpr object;                          List<ObjectExpr> objects;
+
+  Decl decl;                                  List<Decl> decls;
+  ObjectDef object_def;                       List<ObjectDef> object_defs;
+  TypeDef type_def;                           List<TypeDef> type_defs;
+  Variant variant;                            List<Variant> variants;
+  Component component;                        List<Component> components;
+  Choice choice;                              List<Choice> choices;
+  ValueDef value_def;                         List<ValueDef> value_defs;
+  FormalFunctionParameter formal_group;       List<FormalFunctionParameter> formal_groups;
+  VariableDef variable_def;                   List<VariableDef> variable_defs;
+  ChannelDef channel_def;                     List<ChannelDef> channel_defs;
+  AxiomDef axiom_def;                         List<AxiomDef> axiom_defs;
+  OptFunctionName function_name;              FormalFunctionApplication formal;
+
+  TypeExpr type;                              List<TypeExpr> types;
+  AccessDesc access_desc;                     List<AccessDesc> access_descs;
+  Access access;                              List<Access> accesses;
+  FunctionArrow arrow;                        ResultDesc result_desc;
+  AccessMode mode;
+
+  ValueExpr value;                            List<ValueExpr> values;
+  ActualFunctionParameter actual_group;       List<ActualFunctionParameter> actual_groups;
+  ValueExprPair maplet;                       List<ValueExprPair> maplets;
+  LetDef let_def;                             List<LetDef> let_defs;
+  ElsifBranch elsif;                          List<ElsifBranch> elsifs;
+  CaseBranch case_branch;                     List<CaseBranch> case_branches;
+  ValueLiteral literal;                       std::optional<ValueExpr> opt_value;
+  SetLimitation set_limitation;               ListLimitation list_limitation;
+  OptRestriction restriction;                 LambdaParameter lambda_parameter;
+  OptPreCondition pre;                        PostCondition post;
+  std::optional<ResultNaming> naming;         OptElseBranch else_branch;
+  LetBinding let_binding;                     Quantifier quantifier;
+
+  Binding binding;                            List<Binding> bindings;
+  Typing typing;                              List<Typing> typings;
+  Pattern pattern;                            List<Pattern> patterns;
+  Name name;                                  OptQualification qualification;
+  IdOrOp id;                                  Op op;
+  LogicalConnective connective;               Combinator combinator;
+}
+
+%token END_OF_FILE NEXT_FILE
+%token <ident> IDENT INT_LIT REAL_LIT
+%token <text> TEXT_LIT FILE_PATH
+%token <code> CHAR_LIT
+
+%%
+
+// ---- Modules
+
+// The files of a run are one stream of tokens: the main file, then each file that a context has named.
+specification:
+  start context "scheme" scheme_def END_OF_FILE library  { result = {lib_module::scheme{@3, $2, $4}, $6}; }
+| start context "object" object_def END_OF_FILE library  { result = {lib_module::object{@3, $2, $4}, $6}; }
+| start context "theory" theory_def END_OF_FILE library  { result = {lib_module::theory{@3, $2, $4}, $6}; }
+| start context "devt_relation" devt_relation_def END_OF_FILE library
+                                                        { result = {lib_module::devt_relation{@3, $2, $4}, $6}; }
+;
+
+// One of the 9,999 entries.
+start: %empty;
+
+%nterm <modules> library;
+library:
+  %empty                                                { $$ = {}; }
+| NEXT_FILE lib_module END_OF_FILE library              { $$ = $4.prepended($2); }
+;
+
+%nterm <module> lib_module;
+lib_module:
+  context "scheme" scheme_def                           { $$ = lib_module::scheme{@3, $1, $3}; }
+| context "object" object_def                           { $$ = lib_module::object{@3, $1, $3}; }
+| context "theory" theory_def                           { $$ = lib_module::theory{@3, $1, $3}; }
+| context "devt_relation" devt_relation_def             { $$ = lib_module::devt_relation{@3, $1, $3}; }
+;
+
+%nterm <context> context context_items;
+context:
+  %empty                                                { $$ = {}; }
+| context_items                                         { reader.note_context_modules($$ = $1); }
+;
+
+context_items:
+  context_item                                          { $$ = {$1}; }
+| context_item "," context_items                        { $$ = $3.prepended($1); }
+;
+
+%nterm <context_item> context_item;
+context_item:
+  FILE_PATH                                             { $$ = reader.module_file($1); }
+| module_path                                           { $$ = reader.module_file("", $1); }
+| "/" module_path                                       { $$ = reader.module_file("/", $2); }
+;
+
+%nterm <idents> module_path;
+module_path:
+  IDENT                                                 { $$ = {$1}; }
+| IDENT "/" module_path                                 { $$ = $3.prepended($1); }
+;
+
+%nterm <scheme_def> scheme_def;
+scheme_def:
+  IDENT opt_formal_parameters "=" class_expr            { $$ = {@4, $1, $2, $4}; }
+;
+
+%nterm <object_defs> opt_formal_parameters object_defs;
+opt_formal_parameters:
+  %empty                                                { $$ = {}; }
+| "(" object_defs ")"                                   { $$ = $2; }
+;
+
+object_defs:
+  object_def                                            { $$ = {$1}; }
+| object_def "," object_defs                            { $$ = $3.prepended($1); }
+;
+
+%nterm <object_def> object_def;
+object_def:
+  IDENT opt_array_typings ":" class_expr                { $$ = {@4, $1, $2, $4}; }
+;
+
+%nterm <typings> opt_array_typings;
+opt_array_typings:
+  %empty                                                { $$ = {}; }
+| "[" typings "]"                                       { $$ = $2; }
+;
+
+// ---- Theories and development relations
+
+%nterm <theory_def> theory_def;
+theory_def:
+  IDENT ":" "axiom" opt_theory_axioms "end"             { $$ = {@5, $1, $4}; }
+;
+
+%nterm <devt_relation_def> devt_relation_def;
+devt_relation_def:
+  IDENT "(" IDENT "for" IDENT ")" ":" theory_expr       { $$ = {@8, $1, $3, $5, $8}; }
+;
+
+%nterm <axiom_defs> opt_theory_axioms theory_axioms;
+opt_theory_axioms:
+  %empty                                                { $$ = {}; }
+| theory_axioms
+;
+
+theory_axioms:
+  theory_axiom                                          { $$ = {$1}; }
+| theory_axiom "," theory_axioms                        { $$ = $3.prepended($1); }
+;
+
+%nterm <axiom_def> theory_axiom;
+theory_axiom:
+  theory_expr                                           { $$ = {@1, std::nullopt, $1}; }
+| axiom_name theory_expr                                { $$ = {@2, $1, $2}; }
+;
+
+%nterm <value> theory_expr theory_form;
+theory_expr: theory_form | value_expr;
+
+// Brackets around these leave no term.
+theory_form:
+  "in" class_expr "|-" theory_expr                      { $$ = value_expr::class_scope_expr{@4, $2, $4}; }
+| "|-" class_expr "{=" class_expr                       { $$ = value_expr::implementation_relation{@4, $2, $4}; }
+| "|-" object_expr "[=" object_expr                     { $$ = value_expr::implementation_expr{@4, $2, $4}; }
+| "(" theory_form ")"                                   { $$ = $2; }
+;
+
+// ---- Class expressions
+
+%nterm <class_expr> class_expr;
+class_expr:
+  "class" opt_decls "end"                               { $$ = class_::basic{$2}; }
+| "extend" class_expr "with" class_expr                 { $$ = class_::extend{$2, $4}; }
+| "hide" defined_items "in" class_expr                  { $$ = class_::hide{$2, $4}; }
+| "use" rename_pairs "in" class_expr                    { $$ = class_::rename{$2, $4}; }
+| "with" object_exprs "in" class_expr                   { $$ = class_::with{@2, $2, $4}; }
+| name opt_scheme_arguments                             { $$ = class_::instantiation{$1, $2}; }
+;
+
+%nterm <objects> opt_scheme_arguments;
+opt_scheme_arguments:
+  %empty                                                { $$ = {}; }
+| "(" object_exprs ")"                                  { $$ = $2; }
+;
+
+%nterm <rename_pairs> rename_pairs;
+rename_pairs:
+  rename_pair                                           { $$ = {$1}; }
+| rename_pair "," rename_pairs                          { $$ = $3.prepended($1); }
+;
+
+%nterm <rename_pair> rename_pair;
+rename_pair:
+  defined_item "for" defined_item                       { $$ = {$1, $3}; }
+;
+
+%nterm <defined_items> defined_items;
+defined_items:
+  defined_item                                          { $$ = {$1}; }
+| defined_item "," defined_items                        { $$ = $3.prepended($1); }
+;
+
+%nterm <defined_item> defined_item;
+defined_item:
+  id_or_op                                              { $$ = defined_item::def_name{@1, $1}; }
+| id_or_op ":" type_expr                                { $$ = defined_item::disamb{@3, $1, $3}; }
+;
+
+// ---- Object expressions
+
+%nterm <objects> object_exprs;
+object_exprs:
+  object_expr                                           { $$ = {$1}; }
+| object_expr "," object_exprs                          { $$ = $3.prepended($1); }
+;
+
+%nterm <object> object_expr;
+object_expr:
+  name                                                  { $$ = object_expr::obj_name{$1}; }
+| object_expr array_arguments                           { $$ = object_expr::obj_appl{$1, $2}; }
+| "[|" typings ":-" object_expr "|]"                    { $$ = object_expr::obj_array{$2, $4}; }
+| object_expr "{" rename_pairs "}"                      { $$ = object_expr::obj_fit{$1, $3}; }
+;
+
+%nterm <values> array_arguments;
+array_arguments:
+  "[" value_exprs "]"                                   { $$ = $2; }
+;
+
+// ---- Declarations
+
+%nterm <decls> opt_decls decls;
+opt_decls:
+  %empty                                                { $$ = {}; }
+| decls
+;
+
+decls:
+  decl                                                  { $$ = {$1}; }
+| decl decls                                            { $$ = $2.prepended($1); }
+;
+
+%nterm <decl> decl;
+decl:
+  "object" object_defs                                  { $$ = decl::object_decl{@1, $2}; }
+| "type" type_defs                                      { $$ = decl::type_decl{@1, $2}; }
+| "value" value_defs                                    { $$ = decl::value_decl{@1, $2}; }
+| "variable" variable_defs                              { $$ = decl::variable_decl{@1, $2}; }
+| "channel" channel_defs                                { $$ = decl::channel_decl{@1, $2}; }
+| "axiom" axiom_defs                                    { $$ = decl::axiom_decl{@1, $2}; }
+;
+
+// ---- Type definitions
+
+%nterm <type_defs> type_defs;
+type_defs:
+  type_def                                              { $$ = {$1}; }
+| type_def "," type_defs                                { $$ = $3.prepended($1); }
+;
+
+%nterm <type_def> type_def;
+type_def:
+  type_def_name                                         { $$ = type_def::sort{@1, $1}; }
+| type_def_name "=" type_expr                           { $$ = type_def::abbrev{@3, $1, $3}; }
+| type_def_name "=" union_choices                       { $$ = type_def::union_{@3, $1, $3}; }
+| type_def_name "==" variants                           { $$ = type_def::variant{@3, $1, $3}; }
+| type_def_name "::" record_components                  { $$ = type_def::record{@3, $1, $3}; }
+;
+
+%nterm <ident> type_def_name;
+type_def_name:
+  IDENT                                                 { reader.check_type_def_name(@1, $$ = $1); }
+;
+
+%nterm <variants> variants;
+variants:
+  variant                                               { $$ = {$1}; }
+| variant "|" variants                                  { $$ = $3.prepended($1); }
+;
+
+%nterm <variant> variant;
+variant:
+  constructor                                           { $$ = {@1, $1, {}}; }
+| constructor "(" components ")"                        { $$ = {@4, $1, $3}; }
+;
+
+%nterm <function_name> constructor opt_reconstructor;
+constructor:
+  "_"                                                   { $$ = {}; }
+| id_or_op                                              { $$ = std::optional(FunctionName{@1, $1}); }
+;
+
+opt_reconstructor:
+  %empty                                                { $$ = {}; }
+| "<->" id_or_op                                        { $$ = std::optional(FunctionName{@2, $2}); }
+;
+
+%nterm <components> components record_components;
+components:
+  component                                             { $$ = {$1}; }
+| component "," components                              { $$ = $3.prepended($1); }
+;
+
+record_components:
+  component                                             { $$ = {$1}; }
+| component record_components                           { $$ = $2.prepended($1); }
+;
+
+%nterm <component> component;
+component:
+  type_expr opt_reconstructor                           { $$ = {@2, std::nullopt, $1, $2}; }
+| IDENT ":" type_expr opt_reconstructor                 { $$ = {@4, FunctionName{@1, $1}, $3, $4}; }
+| op ":" type_expr opt_reconstructor                    { $$ = {@4, FunctionName{@1, $1}, $3, $4}; }
+;
+
+%nterm <choices> union_choices choices;
+union_choices:
+  choice "|" choices                                    { $$ = $3.prepended($1); }
+;
+
+choices:
+  choice                                                { $$ = {$1}; }
+| union_choices
+;
+
+%nterm <choice> choice;
+choice:
+  "_"                                                   { $$ = {}; }
+| name                                                  { $$ = std::optional(NamedChoice{@1, $1}); }
+;
+
+// ---- Value definitions
+
+%nterm <value_defs> value_defs;
+value_defs:
+  value_def                                             { $$ = {$1}; }
+| value_def "," value_defs                              { $$ = $3.prepended($1); }
+;
+
+%nterm <value_def> value_def;
+value_def:
+  typing                                                { $$ = value_def::typing{@1, $1}; }
+| single_typing "=" value_expr                          { $$ = value_def::exp_val{@3, $1, $3}; }
+| single_typing restriction                             { $$ = value_def::imp_val{@2, $1, $2}; }
+| single_typing formal "is" concurrent_expr opt_pre     { $$ = value_def::exp_fun{@5, $1, $2, $4, $5}; }
+| single_typing formal post opt_pre                     { $$ = value_def::imp_fun{@4, $1, $2, $3, $4}; }
+;
+
+%nterm <formal> formal;
+formal:
+  IDENT formal_groups                                   { $$ = {@2, $1, $2}; }
+| prefix_op IDENT                                       { $$ = formal_operation(@1, $1, {{@2, $2}}); }
+| sign_op IDENT                                         { $$ = formal_operation(@1, $1, {{@2, $2}}); }
+| IDENT infix_op IDENT                                  { $$ = formal_operation(@2, $2, {{@1, $1}, {@3, $3}}); }
+| IDENT sign_op IDENT                                   { $$ = formal_operation(@2, $2, {{@1, $1}, {@3, $3}}); }
+;
+
+%nterm <formal_groups> formal_groups;
+formal_groups:
+  formal_group                                          { $$ = {$1}; }
+| formal_group formal_groups                            { $$ = $2.prepended($1); }
+;
+
+%nterm <formal_group> formal_group;
+formal_group:
+  "(" opt_bindings ")"                                  { $$ = {@2, $2}; }
+;
+
+// ---- Variable, channel and axiom definitions
+
+%nterm <variable_defs> variable_defs;
+variable_defs:
+  variable_def                                          { $$ = {$1}; }
+| variable_def "," variable_defs                        { $$ = $3.prepended($1); }
+;
+
+%nterm <variable_def> variable_def;
+variable_def:
+  IDENT ":" type_expr opt_initialisation                { $$ = variable_def::single{@4, $1, $3, $4}; }
+| several_idents ":" type_expr                          { $$ = variable_def::multiple{@3, $1, $3}; }
+;
+
+%nterm <opt_value> opt_initialisation;
+opt_initialisation:
+  %empty                                                { $$ = {}; }
+| ":=" value_expr                                       { $$ = std::optional($2); }
+;
+
+%nterm <channel_defs> channel_defs;
+channel_defs:
+  channel_def                                           { $$ = {$1}; }
+| channel_def "," channel_defs                          { $$ = $3.prepended($1); }
+;
+
+%nterm <channel_def> channel_def;
+channel_def:
+  IDENT ":" type_expr                                   { $$ = channel_def::single{@3, $1, $3}; }
+| several_idents ":" type_expr                          { $$ = channel_def::multiple{@3, $1, $3}; }
+;
+
+%nterm <axiom_defs> axiom_defs;
+axiom_defs:
+  axiom_def                                             { $$ = {$1}; }
+| axiom_def "," axiom_defs                              { $$ = $3.prepended($1); }
+;
+
+%nterm <axiom_def> axiom_def;
+axiom_def:
+  value_expr                                            { $$ = {@1, std::nullopt, $1}; }
+| axiom_name value_expr                                 { $$ = {@2, $1, $2}; }
+;
+
+%nterm <ident> axiom_name;
+axiom_name:
+  "[" IDENT "]"                                         { $$ = $2; }
+;
+
+// ---- Type expressions, from the loosest binding to the tightest
+
+%nterm <type> type_expr product_type collection_type primary_type;
+type_expr:
+  product_type
+| product_type "-m->" type_expr                         { $$ = type_expr::fin_map{$1, $3}; }
+| product_type "-~m->" type_expr                        { $$ = type_expr::infin_map{$1, $3}; }
+| product_type function_arrow result_desc               { $$ = type_expr::function{$1, $2, $3}; }
+;
+
+product_type:
+  collection_type
+| several_factors                                       { $$ = type_expr::product{$1}; }
+;
+
+collection_type:
+  primary_type
+| primary_type "-set"                                   { $$ = type_expr::fin_set{$1}; }
+| primary_type "-infset"                                { $$ = type_expr::infin_set{$1}; }
+| primary_type "-list"                                  { $$ = type_expr::fin_list{$1}; }
+| primary_type "-inflist"                               { $$ = type_expr::infin_list{$1}; }
+;
+
+primary_type:
+  "Unit"                                                { $$ = type_expr::unit{}; }
+| "Bool"                                                { $$ = type_expr::bool_{}; }
+| "Int"                                                 { $$ = type_expr::int_{}; }
+| "Nat"                                                 { $$ = type_expr::nat{}; }
+| "Real"                                                { $$ = type_expr::real{}; }
+| "Text"                                                { $$ = type_expr::text{}; }
+| "Char"                                                { $$ = type_expr::char_{}; }
+| name                                                  { $$ = reader.type_named($1); }
+| "{|" single_typing restriction "|}"                   { $$ = type_expr::subtype{$2, $3}; }
+| "(" type_expr ")"                                     { $$ = type_expr::bracket{$2}; }
+;
+
+%nterm <types> several_factors factors;
+several_factors:
+  collection_type "><" factors                          { $$ = $3.prepended($1); }
+;
+
+factors:
+  collection_type                                       { $$ = {$1}; }
+| several_factors
+;
+
+%nterm <arrow> function_arrow;
+function_arrow:
+  "->"                                                  { $$ = FunctionArrow::total; }
+| "-~->"                                                { $$ = FunctionArrow::partial; }
+;
+
+%nterm <result_desc> result_desc;
+result_desc:
+  opt_access_descs type_expr                            { $$ = {$1, $2}; }
+;
+
+// ---- Accesses
+
+%nterm <access_descs> opt_access_descs access_descs;
+opt_access_descs:
+  %empty                                                { $$ = {}; }
+| access_descs
+;
+
+access_descs:
+  access_desc                                           { $$ = {$1}; }
+| access_desc access_descs                              { $$ = $2.prepended($1); }
+;
+
+%nterm <access_desc> access_desc;
+access_desc:
+  access_mode accesses                                  { $$ = {$1, $2}; }
+;
+
+%nterm <mode> access_mode;
+access_mode:
+  "read"                                                { $$ = AccessMode::read; }
+| "write"                                               { $$ = AccessMode::write; }
+| "in"                                                  { $$ = AccessMode::in; }
+| "out"                                                 { $$ = AccessMode::out; }
+;
+
+%nterm <accesses> opt_accesses accesses;
+opt_accesses:
+  %empty                                                { $$ = {}; }
+| accesses
+;
+
+accesses:
+  access                                                { $$ = {$1}; }
+| access "," accesses                                   { $$ = $3.prepended($1); }
+;
+
+%nterm <access> access;
+access:
+  name                                                  { $$ = vek::access::named_access{@1, $1}; }
+| opt_qualification "any"                               { $$ = vek::access::completed_access{@2, $1}; }
+| "{" opt_accesses "}"                                  { $$ = vek::access::enumerated_access{@3, $2}; }
+| "{" access "|" set_limitation "}"                     { $$ = vek::access::comprehended_access{@5, $2, $4}; }
+;
+
+// ---- Value expressions, from the loosest binding to the tightest
+
+%nterm <value> value_expr equivalence_expr concurrent_expr sequence_expr statement_expr implication disjunction
+  conjunction relation sum term power disambiguation prefix_expr application;
+value_expr:
+  equivalence_expr
+| "-\\" lambda_parameter ":-" value_expr                { $$ = value_expr::function{@4, $2, $4}; }
+| quantifier typings restriction                        { $$ = value_expr::quantified{@3, $1, $2, $3}; }
+| "always" value_expr                                   { $$ = value_expr::always{@2, $2}; }
+;
+
+equivalence_expr:
+  concurrent_expr
+| concurrent_expr "is" concurrent_expr opt_pre          { $$ = value_expr::equivalence{@4, $1, $3, $4}; }
+| concurrent_expr post opt_pre                          { $$ = value_expr::post{@3, $1, $2, $3}; }
+;
+
+concurrent_expr:
+  sequence_expr
+| sequence_expr concurrency_op concurrent_expr          { $$ = value_expr::stmt_infix{@3, $1, $2, $3}; }
+;
+
+sequence_expr:
+  statement_expr
+| statement_expr sequence_op sequence_expr              { $$ = value_expr::stmt_infix{@3, $1, $2, $3}; }
+;
+
+statement_expr:
+  implication
+| name ":=" implication                                 { $$ = value_expr::assignment{@3, $1, $3}; }
+| name "!" implication                                  { $$ = value_expr::output{@3, $1, $3}; }
+;
+
+implication:
+  disjunction
+| disjunction implies_op implication                    { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
+;
+
+disjunction:
+  conjunction
+| conjunction or_op disjunction                         { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
+;
+
+conjunction:
+  relation
+| relation and_op conjunction                           { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
+;
+
+relation:
+  sum
+| sum relation_op sum                                   { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+;
+
+sum:
+  term
+| sum add_level_op term                                 { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+| sum sign_op term                                      { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+;
+
+term:
+  power
+| term mult_op power                                    { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+;
+
+power:
+  disambiguation
+| disambiguation power_op disambiguation                { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+;
+
+disambiguation:
+  prefix_expr
+| prefix_expr ":" type_expr                             { $$ = value_expr::disamb{@3, $1, $3}; }
+;
+
+prefix_expr:
+  application
+| "~" prefix_expr                                       { $$ = value_expr::ax_prefix{@2, LogicalConnective::not_, $2}; }
+| prefix_op prefix_expr                                 { $$ = value_expr::val_prefix{@2, $1, $2}; }
+| sign_op prefix_expr                                   { $$ = value_expr::val_prefix{@2, $1, $2}; }
+;
+
+application:
+  primary_expr
+| primary_expr actual_groups                            { $$ = value_expr::application{@2, $1, $2}; }
+;
+
+%nterm <value> primary_expr collection_expr structured_expr;
+primary_expr:
+  value_literal                                         { $$ = value_expr::literal_expr{@1, $1}; }
+| name                                                  { $$ = value_expr::named_val{@1, $1}; }
+| name "`"                                              { $$ = value_expr::pre_name{@2, $1}; }
+| name "?"                                              { $$ = value_expr::input{@2, $1}; }
+| "chaos"                                               { $$ = value_expr::chaos{@1}; }
+| "skip"                                                { $$ = value_expr::skip{@1}; }
+| "stop"                                                { $$ = value_expr::stop{@1}; }
+| "swap"                                                { $$ = value_expr::swap{@1}; }
+| opt_qualification "initialise"                        { $$ = value_expr::initialise{@2, $1}; }
+| "(" value_expr ")"                                    { $$ = value_expr::bracket{@3, $2}; }
+| "(" several_value_exprs ")"                           { $$ = value_expr::product{@3, $2}; }
+| combinator "{" value_expr "|" set_limitation "}"      { $$ = value_expr::comprehended{@6, $1, $3, $5}; }
+| collection_expr
+| structured_expr
+;
+
+collection_expr:
+  "{" opt_value_exprs "}"                               { $$ = value_expr::enum_set{@3, $2}; }
+| "{" value_expr ".." value_expr "}"                    { $$ = value_expr::ranged_set{@5, $2, $4}; }
+| "{" value_expr "|" set_limitation "}"                 { $$ = value_expr::comp_set{@5, $2, $4}; }
+| "<." opt_value_exprs ".>"                             { $$ = value_expr::enum_list{@3, $2}; }
+| "<." value_expr ".." value_expr ".>"                  { $$ = value_expr::ranged_list{@5, $2, $4}; }
+| "<." value_expr "|" list_limitation ".>"              { $$ = value_expr::comp_list{@5, $2, $4}; }
+| "[" opt_maplets "]"                                   { $$ = value_expr::enum_map{@3, $2}; }
+| "[" maplet "|" set_limitation "]"                     { $$ = value_expr::comp_map{@5, $2, $4}; }
+;
+
+structured_expr:
+  "local" opt_decls "in" value_expr "end"               { $$ = value_expr::local_expr{@5, $2, $4}; }
+| "let" let_defs "in" value_expr "end"                  { $$ = value_expr::let_expr{@5, $2, $4}; }
+| "case" value_expr "of" case_branches "end"            { $$ = value_expr::case_expr{@5, $2, $4}; }
+| "while" value_expr "do" value_expr "end"              { $$ = value_expr::while_expr{@5, $2, $4}; }
+| "do" value_expr "until" value_expr "end"              { $$ = value_expr::until_expr{@5, $2, $4}; }
+| "for" list_limitation "do" value_expr "end"           { $$ = value_expr::for_expr{@5, $2, $4}; }
+| "if" value_expr "then" value_expr opt_elsifs opt_else "end"
+                                                        { $$ = value_expr::if_expr{@7, $2, $4, $5, $6}; }
+;
+
+%nterm <literal> value_literal;
+value_literal:
+  "(" ")"                                               { $$ = value_literal::unit{}; }
+| "true"                                                { $$ = value_literal::bool_true{}; }
+| "false"                                               { $$ = value_literal::bool_false{}; }
+| INT_LIT                                               { $$ = value_literal::int_{$1}; }
+| REAL_LIT                                              { $$ = value_literal::real{$1}; }
+| TEXT_LIT                                              { $$ = value_literal::text{$1}; }
+| CHAR_LIT                                              { $$ = value_literal::char_{$1}; }
+;
+
+// ---- The parts of value expressions
+
+%nterm <values> opt_value_exprs value_exprs several_value_exprs;
+opt_value_exprs:
+  %empty                                                { $$ = {}; }
+| value_exprs
+;
+
+value_exprs:
+  value_expr                                            { $$ = {$1}; }
+| several_value_exprs
+;
+
+several_value_exprs:
+  value_expr "," value_exprs                            { $$ = $3.prepended($1); }
+;
+
+%nterm <actual_groups> actual_groups;
+actual_groups:
+  actual_group                                          { $$ = {$1}; }
+| actual_group actual_groups                            { $$ = $2.prepended($1); }
+;
+
+%nterm <actual_group> actual_group;
+actual_group:
+  "(" opt_value_exprs ")"                               { $$ = {@3, $2}; }
+;
+
+%nterm <maplets> opt_maplets maplets;
+opt_maplets:
+  %empty                                                { $$ = {}; }
+| maplets
+;
+
+maplets:
+  maplet                                                { $$ = {$1}; }
+| maplet "," maplets                                    { $$ = $3.prepended($1); }
+;
+
+%nterm <maplet> maplet;
+maplet:
+  value_expr "+>" value_expr                            { $$ = {$1, $3}; }
+;
+
+%nterm <set_limitation> set_limitation;
+set_limitation:
+  typings opt_restriction                               { $$ = {@2, $1, $2}; }
+;
+
+%nterm <list_limitation> list_limitation;
+list_limitation:
+  binding "in" value_expr opt_restriction               { $$ = {@4, $1, $3, $4}; }
+;
+
+%nterm <restriction> opt_restriction restriction;
+opt_restriction:
+  %empty                                                { $$ = {}; }
+| restriction
+;
+
+restriction:
+  ":-" value_expr                                       { $$ = std::optional(Restriction{@2, $2}); }
+;
+
+%nterm <pre> opt_pre;
+opt_pre:
+  %empty                                                { $$ = {}; }
+| "pre" concurrent_expr                                 { $$ = std::optional(PreCondition{@2, $2}); }
+;
+
+%nterm <post> post;
+post:
+  opt_result_naming "post" concurrent_expr              { $$ = {@3, $1, $3}; }
+;
+
+%nterm <naming> opt_result_naming;
+opt_result_naming:
+  %empty                                                { $$ = {}; }
+| "as" binding                                          { $$ = std::optional(ResultNaming{@2, $2}); }
+;
+
+%nterm <lambda_parameter> lambda_parameter;
+lambda_parameter:
+  single_typing                                         { $$ = lambda_parameter::s_typing{@1, $1}; }
+| "(" opt_typings ")"                                   { $$ = lambda_parameter::l_typing{@3, $2}; }
+;
+
+%nterm <quantifier> quantifier;
+quantifier:
+  "all"                                                 { $$ = Quantifier::all; }
+| "exists"                                              { $$ = Quantifier::exists; }
+| "exists!"                                             { $$ = Quantifier::exists1; }
+;
+
+%nterm <let_defs> let_defs;
+let_defs:
+  let_def                                               { $$ = {$1}; }
+| let_def "," let_defs                                  { $$ = $3.prepended($1); }
+;
+
+%nterm <let_def> let_def;
+let_def:
+  let_binding "=" value_expr                            { $$ = let_def::explicit_{@3, $1, $3}; }
+| typing                                                { $$ = let_def::implicit{@1, $1, std::nullopt}; }
+| single_typing restriction                             { $$ = let_def::implicit{@2, $1, $2}; }
+;
+
+%nterm <let_binding> let_binding;
+let_binding:
+  binding                                               { $$ = let_binding::binding{@1, $1}; }
+| record_pattern                                        { $$ = let_binding::pattern{@1, $1}; }
+| list_pattern                                          { $$ = let_binding::pattern{@1, $1}; }
+;
+
+%nterm <elsifs> opt_elsifs elsifs;
+opt_elsifs:
+  %empty                                                { $$ = {}; }
+| elsifs
+;
+
+elsifs:
+  elsif                                                 { $$ = {$1}; }
+| elsif elsifs                                          { $$ = $2.prepended($1); }
+;
+
+%nterm <elsif> elsif;
+elsif:
+  "elsif" value_expr "then" value_expr                  { $$ = {@4, $2, $4}; }
+;
+
+%nterm <else_branch> opt_else;
+opt_else:
+  %empty                                                { $$ = {}; }
+| "else" value_expr                                     { $$ = std::optional(ElseBranch{@2, $2}); }
+;
+
+%nterm <case_branches> case_branches;
+case_branches:
+  case_branch                                           { $$ = {$1}; }
+| case_branch "," case_branches                         { $$ = $3.prepended($1); }
+;
+
+%nterm <case_branch> case_branch;
+case_branch:
+  case_pattern "->" value_expr                          { $$ = {@3, $1, $3}; }
+;
+
+// ---- Bindings and typings
+
+%nterm <binding> binding;
+binding:
+  id_or_op                                              { $$ = binding::single{@1, $1}; }
+| "(" several_bindings ")"                              { $$ = binding::product{@3, $2}; }
+;
+
+%nterm <bindings> opt_bindings bindings several_bindings;
+opt_bindings:
+  %empty                                                { $$ = {}; }
+| bindings
+;
+
+bindings:
+  binding                                               { $$ = {$1}; }
+| several_bindings
+;
+
+several_bindings:
+  binding "," bindings                                  { $$ = $3.prepended($1); }
+;
+
+%nterm <typing> typing single_typing;
+typing:
+  single_typing
+| several_bindings ":" type_expr                        { $$ = typing::multiple{@3, $1, $3}; }
+;
+
+single_typing:
+  binding ":" type_expr                                 { $$ = typing::single{@3, $1, $3}; }
+;
+
+%nterm <typings> opt_typings typings;
+opt_typings:
+  %empty                                                { $$ = {}; }
+| typings
+;
+
+typings:
+  typing                                                { $$ = {$1}; }
+| typing "," typings                                    { $$ = $3.prepended($1); }
+;
+
+// ---- Patterns
+
+// At the top a name is matched. Inside another pattern it binds, unless `=` stands before it.
+%nterm <pattern> case_pattern inner_pattern nameless_pattern record_pattern list_pattern;
+case_pattern:
+  nameless_pattern
+| name                                                  { $$ = pattern::name_pattern{@1, $1}; }
+;
+
+inner_pattern:
+  nameless_pattern
+| id_or_op                                              { $$ = pattern::id_pattern{@1, $1}; }
+| "=" name                                              { $$ = pattern::name_pattern{@2, $2}; }
+;
+
+nameless_pattern:
+  value_literal                                         { $$ = pattern::literal_pattern{@1, $1}; }
+| "_"                                                   { $$ = pattern::wildcard_pattern{@1}; }
+| "(" several_inner_patterns ")"                        { $$ = pattern::product_pattern{@3, $2}; }
+| record_pattern
+| list_pattern
+;
+
+record_pattern:
+  name "(" inner_patterns ")"                           { $$ = pattern::record_pattern{@4, $1, $3}; }
+;
+
+list_pattern:
+  enumerated_patterns                                   { $$ = pattern::enum_list{@1, $1}; }
+| enumerated_patterns "^" inner_pattern                 { $$ = pattern::conc_list{@3, $1, $3}; }
+;
+
+%nterm <patterns> enumerated_patterns opt_inner_patterns inner_patterns several_inner_patterns;
+enumerated_patterns:
+  "<." opt_inner_patterns ".>"                          { $$ = $2; }
+;
+
+opt_inner_patterns:
+  %empty                                                { $$ = {}; }
+| inner_patterns
+;
+
+inner_patterns:
+  inner_pattern                                         { $$ = {$1}; }
+| several_inner_patterns
+;
+
+several_inner_patterns:
+  inner_pattern "," inner_patterns                      { $$ = $3.prepended($1); }
+;
+
+// ---- Names
+
+%nterm <name> name;
+name:
+  IDENT                                                 { $$ = name::name{@1, $1}; }
+| "(" op ")"                                            { $$ = name::name{@3, $2}; }
+| qualifier IDENT                                       { $$ = name::qual_name{@2, $1, $2}; }
+| qualifier "(" op ")"                                  { $$ = name::qual_name{@4, $1, $3}; }
+;
+
+%nterm <object> qualifier;
+qualifier:
+  object_expr "."                                       { $$ = $1; }
+;
+
+%nterm <qualification> opt_qualification;
+opt_qualification:
+  %empty                                                { $$ = {}; }
+| qualifier                                             { $$ = std::optional($1); }
+;
+
+%nterm <id> id_or_op;
+id_or_op:
+  IDENT                                                 { $$ = $1; }
+| op                                                    { $$ = $1; }
+;
+
+%nterm <idents> idents several_idents;
+idents:
+  IDENT                                                 { $$ = {$1}; }
+| several_idents
+;
+
+several_idents:
+  IDENT "," idents                                      { $$ = $3.prepended($1); }
+;
+
+// ---- Operators. Each is a phrase, not a token of the rule that uses it, so `a + b` is located at `a`.
+
+%nterm <op> op infix_op relation_op add_level_op sign_op mult_op power_op prefix_op;
+op: infix_op | sign_op | prefix_op;
+
+infix_op: relation_op | add_level_op | mult_op | power_op;
+
+relation_op:
+  "="                                                   { $$ = Op::eq; }
+| "~="                                                  { $$ = Op::neq; }
+| "=="                                                  { $$ = Op::eqeq; }
+| ">"                                                   { $$ = Op::gt; }
+| "<"                                                   { $$ = Op::lt; }
+| ">="                                                  { $$ = Op::ge; }
+| "<="                                                  { $$ = Op::le; }
+| ">>"                                                  { $$ = Op::supset; }
+| "<<"                                                  { $$ = Op::subset; }
+| ">>="                                                 { $$ = Op::supseteq; }
+| "<<="                                                 { $$ = Op::subseteq; }
+| "isin"                                                { $$ = Op::isin; }
+| "~isin"                                               { $$ = Op::notisin; }
+;
+
+add_level_op:
+  "\\"                                                  { $$ = Op::rem; }
+| "^"                                                   { $$ = Op::caret; }
+| "union"                                               { $$ = Op::union_; }
+| "!!"                                                  { $$ = Op::override; }
+;
+
+sign_op:
+  "+"                                                   { $$ = Op::plus; }
+| "-"                                                   { $$ = Op::minus; }
+;
+
+mult_op:
+  "*"                                                   { $$ = Op::mult; }
+| "/"                                                   { $$ = Op::div; }
+| "#"                                                   { $$ = Op::hash; }
+| "inter"                                               { $$ = Op::inter; }
+;
+
+power_op:
+  "**"                                                  { $$ = Op::exp; }
+;
+
+prefix_op:
+  "abs"                                                 { $$ = Op::abs; }
+| "int"                                                 { $$ = Op::int_; }
+| "real"                                                { $$ = Op::real; }
+| "card"                                                { $$ = Op::card; }
+| "len"                                                 { $$ = Op::len; }
+| "inds"                                                { $$ = Op::inds; }
+| "elems"                                               { $$ = Op::elems; }
+| "hd"                                                  { $$ = Op::hd; }
+| "tl"                                                  { $$ = Op::tl; }
+| "dom"                                                 { $$ = Op::dom; }
+| "rng"                                                 { $$ = Op::rng; }
+| "wait"                                                { $$ = Op::wait; }
+;
+
+%nterm <connective> implies_op or_op and_op;
+implies_op:
+  "=>"                                                  { $$ = LogicalConnective::implies; }
+;
+
+or_op:
+  "\\/"                                                 { $$ = LogicalConnective::or_; }
+;
+
+and_op:
+  "/\\"                                                 { $$ = LogicalConnective::and_; }
+;
+
+%nterm <combinator> combinator concurrency_op sequence_op;
+combinator: concurrency_op | sequence_op;
+
+concurrency_op:
+  "|=|"                                                 { $$ = Combinator::ext_choice; }
+| "|^|"                                                 { $$ = Combinator::int_choice; }
+| "||"                                                  { $$ = Combinator::parallel; }
+| "++"                                                  { $$ = Combinator::interlock; }
+;
+
+sequence_op:
+  ";"                                                   { $$ = Combinator::sequence; }
+;
+
+%%
+
+// Every file ends with END_OF_FILE, and each but the first begins with NEXT_FILE.
+static int yylex(YYSTYPE* value, Location* location, Reader& reader) {
+  if (reader.at_end_of_file()) return reader.open_next_file() ? NEXT_FILE : YYEOF;
+  const Token token = reader.scan_token();
+  *location = {token.pos.point, 0, token.kind == TokenKind::fixed};
+  switch (token.kind) {
+    case TokenKind::fixed: return token.code;
+    case TokenKind::identifier: value->ident = token.ident; return IDENT;
+    case TokenKind::int_literal: value->ident = token.ident; return INT_LIT;
+    case TokenKind::real_literal: value->ident = token.ident; return REAL_LIT;
+    case TokenKind::text_literal: value->text = keep_text(token.text.substr(1, token.text.size() - 2)); return TEXT_LIT;
+    case TokenKind::char_literal: value->code = token.code; return CHAR_LIT;
+    case TokenKind::file_path: value->text = token.text; return FILE_PATH;
+    default: return END_OF_FILE;
+  }
+}
+
+static void yyerror(const Location*, Reader& reader, Specification&, std::string_view message) {
+  if (message == "memory exhausted") reader.stack_overflow();
+  reader.syntax_error("parse error");
+}
+
+// Bison numbers the tokens in quotes after those that are declared, and lists each as it is written above.
+std::vector<FixedToken> vek::fixed_tokens() {
+  std::vector<FixedToken> tokens;
+  for (int code = CHAR_LIT + 1; code < YYNTOKENS; ++code) {
+    std::string text;
+    for (const char* c = yytname[code] + 1; *c != '"'; ++c) text += *c == '\\' ? *++c : *c;
+    tokens.push_back({text, code});
+  }
+  return tokens;
+}
+
+Specification vek::parse_source(SourceFiles& files, PositionTable& positions, Diagnostics& diagnostics,
+                                const ParseSettings& settings) {
+  Reader reader(files, positions, diagnostics, settings);
+  Specification result;
+  yyparse(reader, result);
+  return result;
+}

@@ -1,0 +1,90 @@
+// What the rules of parser.y work with: the tokens of all files as one stream, the positions of phrases, and the few
+// actions that do more than build a term.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "grammar/parse.h"
+#include "grammar/scanner.h"
+
+namespace vek {
+
+// What the parser knows of a token or a phrase besides its value; `@n` in a rule. It has no initialisers, because the
+// parser's stack holds ten thousand.
+struct Location {
+  std::uint32_t point;
+  int depth : 31;  // of the phrase's term, near enough
+  bool is_fixed_token : 1;
+
+  operator Pos() const { return {point}; }
+};
+
+class Reader {
+ public:
+  Reader(SourceFiles& files, PositionTable& positions, Diagnostics& diagnostics, const ParseSettings& settings);
+
+  // The next token of the current file. A lexical error is fatal.
+  Token scan_token();
+
+  // Whether the last token was the end of its file.
+  bool at_end_of_file() const { return at_end_of_file_; }
+
+  // Goes on in the next listed file, if there is one.
+  bool open_next_file();
+
+  // Ends the run, with the position of the last character read.
+  [[noreturn]] void syntax_error(std::string_view text) const;
+  [[noreturn]] void stack_overflow() const { syntax_error("parser stack overflow"); }
+
+  // A phrase is at its first keyword or symbol, or else where its first part is: `x : T` is at the colon. An empty
+  // phrase is at the last character read, which as a rule ends the token after it.
+  Location locate(std::span<const Location> parts) const {
+    if (parts.size() == 1) return {parts[0].point, parts[0].depth, false};
+    if (parts.empty()) return {scanner_.scanner_position().point, 0, false};
+    Location phrase = parts[0];
+    int depth = phrase.depth;
+    for (const Location& part : parts.subspan(1)) {
+      if (!phrase.is_fixed_token && part.is_fixed_token) phrase = part;
+      depth = std::max(depth, int{part.depth});
+    }
+    if (depth >= settings_.max_term_depth) stack_overflow();
+    return {phrase.point, depth + 1, false};
+  }
+
+  // ---- Actions
+
+  ContextItem module_file(std::string_view path) const { return files_.module_file_from_path(path); }
+
+  // The file of a/b/M, or with the root "/" of /a/b/M.
+  ContextItem module_file(std::string_view root, List<Ident> path) const;
+
+  // Has the files of these modules read after the current one.
+  void note_context_modules(List<ContextItem> context);
+
+  // Under -t, `Time` is the predefined type and cannot be defined again.
+  TypeExpr type_named(Name name) const;
+  void check_type_def_name(Pos pos, Ident name);
+
+ private:
+  Scanner start_file(const SourceFile& source, Pos column_0);
+  bool is_predefined_time(Ident name) const { return settings_.time_enabled && name.text() == "Time"; }
+
+  SourceFiles& files_;
+  PositionTable& positions_;
+  Diagnostics& diagnostics_;
+  ParseSettings settings_;
+  Scanner scanner_;
+  bool at_end_of_file_ = false;
+};
+
+// The left sides `op a` and `a op b` of a function definition: one group, with a binding for each operand.
+struct FormalOperand {
+  Pos pos;
+  Ident name;
+};
+FormalFunctionApplication formal_operation(Pos pos, Op op, List<FormalOperand> operands);
+
+}  // namespace vek

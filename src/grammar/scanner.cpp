@@ -1,0 +1,136 @@
+#include "grammar/scanner.h"
+
+#include <algorithm>
+
+#include "grammar/fixed_tokens.h"
+#include "grammar/lexemes.h"
+
+namespace vek {
+
+Scanner::Scanner(std::string_view text, Pos column_0, PositionTable* lines)
+    : text_(text), origin_(column_0.point + 1), lines_(lines), fixed_(&FixedTokenTable::instance()) {
+  if (lines_) lines_->start_line(column_0);
+}
+
+Token Scanner::scan_token() {
+  while (cursor_ < text_.size()) {
+    const std::size_t begin = cursor_;
+    const char c = text_[cursor_];
+    if (c == ' ' || c == '\t' || c == '\n') {
+      advance();
+    } else if (c == '-' && rest().starts_with("--")) {
+      skip_line_comment();
+    } else if (c == '/' && rest().starts_with("/*")) {
+      if (!skip_block_comment()) return ending_at_cursor(TokenKind::unended_comment, begin);
+    } else {
+      return read_token();
+    }
+  }
+  return take(TokenKind::end_of_file, 0);
+}
+
+// ---- Moving on
+
+// The next `length` bytes, which hold no newline.
+Token Scanner::take(TokenKind kind, std::size_t length) {
+  const Token token{kind, position_at(cursor_), {text_.data() + cursor_, length}};
+  cursor_ += length;
+  return token;
+}
+
+// What has been read since `begin`, with the position of the column after it.
+Token Scanner::ending_at_cursor(TokenKind kind, std::size_t begin) const {
+  return {kind, position_at(cursor_), text_.substr(begin, cursor_ - begin)};
+}
+
+void Scanner::advance() {
+  if (text_[cursor_++] == '\n') new_line();
+}
+
+// Column 0 takes a point of the scale but no byte of the text.
+void Scanner::new_line() {
+  if (lines_) lines_->start_line(position_at(cursor_));
+  ++origin_;
+}
+
+// ---- Comments
+
+// Comments nest. False if the text ends inside one.
+bool Scanner::skip_block_comment() {
+  std::size_t depth = 0;
+  do {
+    if (rest().starts_with("/*")) {
+      ++depth;
+      cursor_ += 2;
+    } else if (rest().starts_with("*/")) {
+      --depth;
+      cursor_ += 2;
+    } else {
+      advance();
+    }
+  } while (depth > 0 && cursor_ < text_.size());
+  return depth == 0;
+}
+
+void Scanner::skip_line_comment() { cursor_ = std::min(text_.find('\n', cursor_), text_.size()); }
+
+// ---- Tokens
+
+Token Scanner::read_token() {
+  const char c = text_[cursor_];
+  if (is_letter(c) || c == '`' || c == shift_out) return read_word();
+  if (is_digit(c)) return read_number();
+  if (c == '"') return read_text_literal();
+  if (c == '\'') return read_char_literal();
+  if (c == '.' || c == '~')
+    if (const std::size_t length = file_path_length(rest())) return take(TokenKind::file_path, length);
+  return read_symbol();
+}
+
+Token Scanner::read_word() {
+  const std::size_t length = identifier_length(rest());
+  if (length == 0 || rest().starts_with("exists!")) return read_symbol();
+  Token word = take(TokenKind::identifier, length);
+  word.ident = intern_text(word.text);
+  word.code = fixed_->keyword_code(word.ident);
+  if (word.code != 0) word.kind = TokenKind::fixed;
+  return word;
+}
+
+Token Scanner::read_number() {
+  const std::size_t real_length = real_literal_length(rest());
+  Token number = real_length > 0 ? take(TokenKind::real_literal, real_length)
+                                 : take(TokenKind::int_literal, int_literal_length(rest()));
+  number.ident = intern_text(number.text);
+  return number;
+}
+
+Token Scanner::read_symbol() {
+  const FixedToken* symbol = fixed_->longest_symbol(rest());
+  if (!symbol) return take(TokenKind::illegal, 1);
+  Token token = take(TokenKind::fixed, symbol->text.size());
+  token.code = symbol->code;
+  return token;
+}
+
+Token Scanner::read_char_literal() {
+  const auto [length, code] = match_char_literal(rest());
+  if (length == 0) return take(TokenKind::illegal, 1);
+  const Token token{TokenKind::char_literal, position_at(cursor_), rest().substr(0, length), {}, code};
+  for (std::size_t i = 0; i < length; ++i) advance();  // the character may be a newline
+  return token;
+}
+
+// A backslash shields the character after it, even a newline. Escapes are never decoded.
+Token Scanner::read_text_literal() {
+  const std::size_t begin = cursor_++;
+  while (cursor_ < text_.size()) {
+    if (text_[cursor_] == '\n') return ending_at_cursor(TokenKind::text_ended_by_line, begin);
+    const char c = text_[cursor_++];
+    if (c == '"') return ending_at_cursor(TokenKind::text_literal, begin);
+    if (c == '\\' && cursor_ < text_.size()) advance();
+  }
+  return ending_at_cursor(TokenKind::text_ended_by_file, begin);
+}
+
+}  // namespace vek
