@@ -24,9 +24,9 @@ using WithClauses = List<List<ObjectExpr>>;
 struct ParamFit {
   ObjectId formal;
   ObjectId actual;
-  ObjectExpr actual_expr;  // as written, without its fitting
-  Adapts renamings;        // of the fitting, after those of the fit through which the actual was found
-  ObjectId indexed_as;     // whose index type the parameter has: with `S(O[7])` it is the formal's, not that of O
+  ObjectExpr actual_expr;   // as written, without its fitting
+  Adapts renamings;         // of the fitting, after those of the fit through which the actual was found
+  const ParamFit* through;  // that fit, if the actual is itself a parameter of an enclosing instantiation
 };
 
 // The last parameter comes first. A formal whose actual was missing or not found has no pair.

@@ -4,8 +4,7 @@ namespace vek {
 namespace {
 
 TypeExpr expand_abbreviation(TypeExpr type) {
-  if (const auto* defined = type.as<type_expr::defined>())
-    if (const auto abbreviated = abbreviated_type(defined->id)) return expand_abbreviation(*abbreviated);
+  if (const std::optional<TypeExpr> meaning = abbreviated_type(type)) return expand_abbreviation(*meaning);
   return map_component_types(type, [](TypeExpr component) { return expand_abbreviation(component); });
 }
 

@@ -103,6 +103,12 @@ inline std::optional<TypeExpr> abbreviated_type(TypeId id) {
   return std::nullopt;
 }
 
+// The same for a type, if it is the name of an abbreviation.
+inline std::optional<TypeExpr> abbreviated_type(TypeExpr type) {
+  const auto* name = type.as<type_expr::defined>();
+  return name ? abbreviated_type(name->id) : std::nullopt;
+}
+
 // The type that the entry stands for: what it abbreviates, the sort itself, or `any` if it has no definition.
 TypeExpr type_of_type_id(TypeId id);
 

@@ -60,4 +60,17 @@ Effects map_accesses(const Effects& effects, FunctionRef<ResolvedAccess(Resolved
   return rewrite_children(effects, f);
 }
 
+TypeExpr instantiate_type_for_object(ObjectId object, TypeExpr type) {
+  type = map_component_types(type, [&](TypeExpr component) { return instantiate_type_for_object(object, component); });
+  const auto* function = type.as<fun>();
+  if (!function || function->result.effects.pure()) return type;
+
+  const auto qualify_any_access = [&](ResolvedAccess access) -> ResolvedAccess {
+    if (!access.is<resolved_access::any>()) return access;
+    return resolved_access::qualany{object_expr::obj_occ{no_position, object}};
+  };
+  const Result& result = function->result;
+  return fun{function->parameter, function->arrow, {result.type, map_accesses(result.effects, qualify_any_access)}};
+}
+
 }  // namespace vek

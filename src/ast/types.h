@@ -117,4 +117,7 @@ void for_each_component_type(TypeExpr type, FunctionRef<void(TypeExpr)> f);
 // The effects with `f` applied to each access. Lists in which it changes nothing are shared.
 Effects map_accesses(const Effects& effects, FunctionRef<ResolvedAccess(ResolvedAccess)> f);
 
+// The type as it looks from outside the object: each access `any` in it becomes an access to anything of the object.
+TypeExpr instantiate_type_for_object(ObjectId object, TypeExpr type);
+
 }  // namespace vek

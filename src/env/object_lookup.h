@@ -24,7 +24,8 @@ struct FoundObject {
   // What the object calls the item that is written after the dot.
   IdOrOp item_name(IdOrOp written) const;
 
-  ObjectId indexed_as() const { return fit ? fit->indexed_as : id; }
+  // Present if the name is that of an array. After `S(O[7])`, the parameter is what its formal is, whatever O is.
+  std::optional<TypeExpr> index_type() const;
 };
 
 // Searches the scope, then the parameters of the scheme being checked, then the global objects. Indices, array

@@ -51,6 +51,7 @@ class Diagnostics {
 
   void print_summary(CcMode mode) const;
 
+  int error_count() const { return error_count_; }
   bool errors_reported() const { return error_count_ > 0; }
   const PositionTable& positions() const { return positions_; }
   std::ostream& out() const { return out_; }

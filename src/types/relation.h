@@ -12,6 +12,9 @@ namespace vek {
 // The coercions that one side of a relation may undergo: up to a union that it is a choice of, or down to a choice.
 enum class Direction : std::uint8_t { nil, up, down };
 
+// The type without outer brackets and subtypes, and Text as Char-list. No relation sees the difference.
+TypeExpr essential_type(TypeExpr type);
+
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second);
 
 // The least upper bound, or `none`.

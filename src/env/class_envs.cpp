@@ -1,0 +1,64 @@
+#include "env/class_envs.h"
+
+namespace vek {
+
+using namespace class_env;
+
+namespace {
+
+// `read` and `change` take a `basic_env` or an `extend_env`, for the fields that both have.
+template <class Read>
+auto read_node(ClassEnv env, const Read& read) {
+  const ClassEnv node = unwrapped(env);
+  return node.is<basic_env>() ? read(node.get<basic_env>()) : read(node.get<extend_env>());
+}
+
+template <class Change>
+ClassEnv change_node(ClassEnv env, const Change& change) {
+  return read_node(env, [&](auto copy) {
+    change(copy);
+    return with_same_wrappers(env, copy);
+  });
+}
+
+}  // namespace
+
+ClassEnv unwrapped(ClassEnv env) {
+  while (const auto* wrapper = env.as<instantiation_env>()) env = wrapper->inner;
+  return env;
+}
+
+ClassEnv with_same_wrappers(ClassEnv env, ClassEnv node) {
+  const auto* wrapper = env.as<instantiation_env>();
+  if (!wrapper) return node;
+  instantiation_env copy = *wrapper;
+  copy.inner = with_same_wrappers(wrapper->inner, node);
+  return copy;
+}
+
+Adapts adapts_of(ClassEnv env) {
+  return read_node(env, [](const auto& node) { return node.adapts; });
+}
+
+WithClauses with_objects_of(ClassEnv env) {
+  return read_node(env, [](const auto& node) { return node.with_objects; });
+}
+
+ClassEnv replace_adapts(ClassEnv env, Adapts adapts) {
+  return change_node(env, [&](auto& node) { node.adapts = adapts; });
+}
+
+ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects) {
+  return change_node(env, [&](auto& node) { node.with_objects = with_objects; });
+}
+
+void for_each_basic_env(ClassEnv env, FunctionRef<void(const basic_env&)> visit) {
+  env.match([&](const basic_env& part) { visit(part); },
+            [&](const extend_env& extend) {
+              for_each_basic_env(extend.first, visit);
+              for_each_basic_env(extend.second, visit);
+            },
+            [&](const instantiation_env& wrapper) { for_each_basic_env(wrapper.inner, visit); });
+}
+
+}  // namespace vek

@@ -1,0 +1,77 @@
+#include "env/instantiation.h"
+
+#include <optional>
+
+#include "env/adapts.h"
+#include "env/object_lookup.h"
+#include "print/render.h"
+
+namespace vek {
+
+using class_env::instantiation_env;
+
+namespace {
+
+const instantiation_env& wrapper_of(ClassEnv env, const class_::instantiation& use) {
+  const auto& wrapper = env.get<instantiation_env>();
+  return wrapper.pos == name_pos(use.scheme) ? wrapper : wrapper_of(wrapper.inner, use);
+}
+
+ClassEnv replace_wrapper(ClassEnv env, const instantiation_env& replacement) {
+  instantiation_env wrapper = env.get<instantiation_env>();
+  if (wrapper.pos == replacement.pos) return replacement;
+  wrapper.inner = replace_wrapper(wrapper.inner, replacement);
+  return wrapper;
+}
+
+std::optional<ParamFit> fit_actual_param(Context& cx, ObjectId formal, ObjectExpr actual) {
+  const auto* fitting = actual.as<object_expr::obj_fit>();
+  const ObjectExpr object = fitting ? fitting->object : actual;
+  const Adapts renamings = fitting ? check_rename_disambiguation(cx.diagnostics, fitting->renamings) : Adapts{};
+
+  const FoundObject found = resolve_object_expr(cx, object);
+  if (!found) {
+    cx.error(object_expr_pos(actual)) << "Actual parameter " << actual << " hidden, renamed, or not defined";
+    return std::nullopt;
+  }
+  return ParamFit{formal, found.id, object, found.fit ? concat(found.fit->renamings, renamings) : renamings, found.fit};
+}
+
+ParamFits fit_actual_params(Context& cx, const class_::instantiation& use, List<ObjectId> formals) {
+  const ScopeSwitch around(cx, scope_around(cx, use));
+  ParamFits fits;
+  List<ObjectExpr> actuals = use.actuals;
+  for (; !formals.empty() && !actuals.empty(); formals = formals.tail(), actuals = actuals.tail())
+    if (const auto fit = fit_actual_param(cx, formals.front(), actuals.front())) fits = fits.prepended(*fit);
+
+  if (!formals.empty()) cx.error(name_pos(use.scheme)) << "More formal parameters than actual";
+  if (!actuals.empty()) cx.error(name_pos(use.scheme)) << "More actual parameters than formal";
+  return fits;
+}
+
+}  // namespace
+
+void begin_instantiation(Context& cx, const class_::instantiation& use) {
+  const ClassEnv node = cx.scope.node;
+  cx.scope.node = instantiation_env{replace_with_objects(node, {}), name_pos(use.scheme), with_objects_of(node)};
+}
+
+void match_params(Context& cx, const class_::instantiation& use, SchemeId scheme) {
+  instantiation_env wrapper = wrapper_of(cx.scope.node, use);
+  wrapper.no_parms = scheme->formal_params.empty() && use.actuals.empty();
+  wrapper.fits = fit_actual_params(cx, use, scheme->formal_params);
+  cx.scope.node = replace_wrapper(cx.scope.node, wrapper);
+}
+
+ParamFits param_fits(const Context& cx, const class_::instantiation& use) {
+  return wrapper_of(cx.scope.node, use).fits;
+}
+
+Scope scope_around(const Context& cx, const class_::instantiation& use) {
+  const instantiation_env& wrapper = wrapper_of(cx.scope.node, use);
+  Scope around = cx.scope;
+  around.node = with_same_wrappers(wrapper.inner, empty_basic_env(wrapper.with_objects));
+  return around;
+}
+
+}  // namespace vek

@@ -1,0 +1,120 @@
+#include "objects/objects_pass.h"
+
+#include <string_view>
+#include <type_traits>
+
+#include "env/adapts.h"
+#include "env/class_pass.h"
+#include "env/instantiation.h"
+#include "objects/with_clause.h"
+#include "print/render.h"
+#include "types/name_lookup.h"
+
+namespace vek {
+namespace {
+
+// Enters a new entry into the current part. If the part has one of that name already, the result is null.
+template <class Id>
+Id define_entry(Context& cx, std::string_view kind, Pos pos, Ident name) {
+  if (Id earlier = declarations<Id>(cx.scope.basic()).find(name)) {
+    cx.error(pos) << kind << " identifier " << name << " already defined at " << earlier->position;
+    return nullptr;
+  }
+  Id entry = make<std::remove_pointer_t<Id>>(pos, name);
+  cx.scope.declare(entry);
+  return entry;
+}
+
+// A repeated definition gives its kind to the earlier entry.
+void define_type_id(Context& cx, TypeDef def) {
+  def.match([&](const auto& form) {
+    TypeId id = define_entry<TypeId>(cx, "Type", form.pos, form.name);
+    if (!id) id = cx.scope.basic().types.find(form.name);
+    id->definition =
+        def.is<type_def::abbrev>() ? type_definition::undef_type{} : TypeDefinition(type_definition::sort{});
+  });
+}
+
+template <class Id, class Def>
+void define_names(Context& cx, std::string_view kind, List<Def> defs) {
+  for (const Def def : defs) {
+    const TypedNames declared = typed_names(def);
+    for (const Ident name : declared.names) define_entry<Id>(cx, kind, declared.pos, name);
+  }
+}
+
+void define_object_ids(Context& cx, const ObjectDef& def) {
+  auto* object = define_entry<ObjectId>(cx, "Object", def.pos, def.name);
+  if (!object) return;
+  if (!def.typings.empty()) object->index_type = type_expr::any{};  // until the types pass
+
+  const EnvLevel level(cx);
+  define_class_objects(cx, def.class_expr);
+  object->outer_env = cx.scope.node;
+}
+
+// Reports what both halves of an `extend` show under one name.
+template <class Id>
+void check_extend_clashes(Context& cx, std::string_view kind, const class_env::extend_env& extend) {
+  const Adapts adapts = outermost_adapts(extend.second);
+  for (Id entry : class_entries<Id>(extend.second)) {
+    const std::optional<IdOrOp> name = name_outside_adapts(entry->name, adapts);
+    if (Id other = name ? lookup_from_outside<Id>(cx, Scope{extend.first}, *name) : nullptr)
+      cx.error(entry->position) << kind << ' ' << *name << " also defined at " << other->position;
+  }
+}
+
+class ObjectsPass : public ClassPass {
+ public:
+  using ClassPass::ClassPass;
+
+ private:
+  void declaration(Decl decl) override {
+    decl.match(
+        [&](const decl::type_decl& types) {
+          for (const TypeDef def : types.defs) define_type_id(cx, def);
+        },
+        [&](const decl::object_decl& objects) {
+          for (const ObjectDef& def : objects.defs) define_object_ids(cx, def);
+        },
+        [&](const decl::variable_decl& variables) { define_names<VariableId>(cx, "Variable", variables.defs); },
+        [&](const decl::channel_decl& channels) { define_names<ChannelId>(cx, "Channel", channels.defs); },
+        [](const auto&) {});
+  }
+
+  void instantiation(const class_::instantiation& use, SchemeId scheme) override {
+    begin_instantiation(cx, use);
+    walk_scheme(scheme);
+  }
+
+  void undefined_scheme(Name name) override { cx.error(name_pos(name)) << "Scheme " << name << " is not defined"; }
+
+  void before_extend() override { cx.scope.begin_extend(); }
+
+  void after_extend() override {
+    const auto& extend = unwrapped(cx.scope.node).get<class_env::extend_env>();
+    check_extend_clashes<ObjectId>(cx, "Object", extend);
+    check_extend_clashes<TypeId>(cx, "Type", extend);
+  }
+
+  void before_with(const class_::with& clause) override {
+    const WithClauses clauses = with_objects_of(cx.scope.node).prepended(check_with_objects(cx, clause));
+    cx.scope.node = replace_with_objects(cx.scope.node, clauses);
+  }
+
+  void after_hide(const class_::hide& clause) override {
+    adapt(check_hide_disambiguation(cx.diagnostics, clause.items));
+  }
+
+  void after_rename(const class_::rename& clause) override {
+    adapt(check_rename_disambiguation(cx.diagnostics, clause.pairs));
+  }
+
+  void adapt(Adapts outer) { cx.scope.node = replace_adapts(cx.scope.node, concat(outer, adapts_of(cx.scope.node))); }
+};
+
+}  // namespace
+
+void define_class_objects(Context& cx, Class class_expr) { ObjectsPass(cx).walk(class_expr); }
+
+}  // namespace vek

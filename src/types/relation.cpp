@@ -1,0 +1,232 @@
+#include "types/relation.h"
+
+#include <map>
+#include <tuple>
+
+#include "ast/generic.h"
+#include "types/accesses.h"
+#include "types/coercions.h"
+#include "types/name_lookup.h"
+#include "types/type_variables.h"
+
+namespace vek {
+
+using namespace type_expr;
+
+namespace {
+
+struct Side {
+  TypeExpr type;
+  Direction direction;
+
+  Side part(TypeExpr component) const { return {component, direction}; }
+};
+
+Direction flip_direction(Direction direction) {
+  if (direction == Direction::nil) return direction;
+  return direction == Direction::up ? Direction::down : Direction::up;
+}
+
+FunctionArrow combine_arrows(FunctionArrow a, FunctionArrow b) { return a == FunctionArrow::total ? b : a; }
+
+// The type built from these fields, which is `first` itself if they are its own.
+template <class C>
+TypeExpr rebuilt(TypeExpr first, const C& fields) {
+  const C* own = first.as<C>();
+  return own && same_nodes(*own, fields) ? first : fields;
+}
+
+// It has been reported, and relates to everything.
+bool is_undefined_name(TypeExpr type) {
+  const auto* name = type.as<defined>();
+  return name && name->id->definition.is<type_definition::undef_type>();
+}
+
+std::optional<TypeExpr> relate_basic_types(TypeExpr a, TypeExpr b) {
+  if (a.is<unit, bool_, int_, nat, real, char_, type_expr::time>() && a.same_node(b)) return a;
+  if (a.is<int_, nat>() && b.is<int_, nat>()) return int_{};
+  if (a.is<real, type_expr::time>() && b.is<real, type_expr::time>()) return real{};
+  return std::nullopt;
+}
+
+std::optional<TypeExpr> relate_by_coercion(const Side& a, const Side& b, Direction direction) {
+  const auto chains = [&](const Side& side) {
+    TypeId id = side.type.get<defined>().id;
+    if (side.direction != direction) return Coercions{};
+    return direction == Direction::up ? id->up_coercions : id->down_coercions;
+  };
+  if (coercion_chains_contain_type(b.type.get<defined>().id, chains(a))) return b.type;
+  if (coercion_chains_contain_type(a.type.get<defined>().id, chains(b))) return a.type;
+  if (TypeId common = find_common_coercion_type(chains(a), chains(b))) return defined{common};
+  return std::nullopt;
+}
+
+std::optional<TypeExpr> relate_defined_types(const Side& a, const Side& b) {
+  if (!a.type.is<defined>() || !b.type.is<defined>()) return std::nullopt;
+  if (a.type.get<defined>().id == b.type.get<defined>().id) return a.type;
+  if (const auto above = relate_by_coercion(a, b, Direction::up)) return above;
+  return relate_by_coercion(a, b, Direction::down);
+}
+
+// One relation between two types, from left to right. It carries the type variables bound so far, and is over at the
+// first pair of components that do not relate.
+class Relation {
+ public:
+  explicit Relation(Context& cx) : cx_(cx) {}
+
+  // The combined type, or `none`.
+  TypeExpr type_relation(const Side& first, const Side& second) {
+    const TypeExpr combined = relate(first, second);
+    return failed_ ? none{} : combined;
+  }
+
+ private:
+  TypeExpr relate(Side a, Side b) {
+    if (failed_) return none{};
+    a.type = essential_type(a.type);
+    b.type = essential_type(b.type);
+    if (a.type.is<none>() || b.type.is<none>()) return none{};
+    if (const auto related = relate_basic_types(a.type, b.type)) return *related;
+    if (const auto related = relate_defined_types(a, b)) return *related;
+    if (const auto related = relate_structures(a, b)) return *related;
+    if (a.type.is<any>()) return b.type;
+    if (b.type.is<any>()) return a.type;
+    if (a.type.is<poly>() || b.type.is<poly>()) return relate_variable(a, b);
+    if (is_undefined_name(a.type)) return any{};
+    if (const auto meaning = meaning_of(a.type)) return expand(a.part(*meaning), b);
+    if (is_undefined_name(b.type)) return any{};
+    if (const auto meaning = meaning_of(b.type)) return expand(a, b.part(*meaning));
+    failed_ = true;
+    return none{};
+  }
+
+  std::optional<TypeExpr> relate_structures(const Side& a, const Side& b) {
+    if (const auto x = set_element(a.type), y = set_element(b.type); x && y)
+      return collection<fin_set, infin_set>(a, b, relate(a.part(*x), b.part(*y)));
+    if (const auto x = list_element(a.type), y = list_element(b.type); x && y)
+      return collection<fin_list, infin_list>(a, b, relate(a.part(*x), b.part(*y)));
+    if (const auto x = map_parts(a.type), y = map_parts(b.type); x && y) {
+      const TypeExpr domain = relate(a.part(x->domain), b.part(y->domain));
+      return collection<fin_map, infin_map>(a, b, domain, relate(a.part(x->range), b.part(y->range)));
+    }
+    if (a.type.is<fun>() && b.type.is<fun>()) return relate_functions(a, b);
+    if (const auto *x = a.type.as<product>(), *y = b.type.as<product>();
+        x && y && x->components.length() == y->components.length())
+      return build(a, product{relate_product_components(a, x->components, b, y->components)});
+    return std::nullopt;
+  }
+
+  template <class Finite, class Infinite, class... Components>
+  TypeExpr collection(const Side& a, const Side& b, Components... components) const {
+    if (a.type.is<Finite>() && b.type.is<Finite>()) return build(a, Finite{components...});
+    return build(a.type.is<Infinite>() ? a : b, Infinite{components...});
+  }
+
+  TypeExpr relate_functions(const Side& a, const Side& b) {
+    const fun& f = a.type.get<fun>();
+    const fun& g = b.type.get<fun>();
+    const TypeExpr parameter =
+        relate({f.parameter, flip_direction(a.direction)}, {g.parameter, flip_direction(b.direction)});
+    const Result result{relate(a.part(f.result.type), b.part(g.result.type)),
+                        union_effects(f.result.effects, g.result.effects)};
+    return build(a, fun{parameter, combine_arrows(f.arrow, g.arrow), result});
+  }
+
+  List<TypeExpr> relate_product_components(const Side& a, List<TypeExpr> xs, const Side& b, List<TypeExpr> ys) {
+    if (xs.empty()) return xs;
+    const TypeExpr head = relate(a.part(xs.front()), b.part(ys.front()));
+    const List<TypeExpr> tail = relate_product_components(a, xs.tail(), b, ys.tail());
+    return failed_ || (head.same_node(xs.front()) && tail.same_node(xs.tail())) ? xs : tail.prepended(head);
+  }
+
+  template <class C>
+  TypeExpr build(const Side& like, const C& fields) const {
+    return failed_ ? none{} : rebuilt(like.type, fields);
+  }
+
+  // A bound variable is related with the direction of its binding, whichever side it stands on.
+  TypeExpr relate_variable(const Side& a, const Side& b) {
+    const bool on_the_left = a.type.is<poly>();
+    const int number = (on_the_left ? a : b).type.get<poly>().number;
+    const Side& other = on_the_left ? b : a;
+    if (const auto bound = bindings_.lookup_poly_binding(number)) {
+      const Side meaning{bound->type, bound->direction};
+      return on_the_left ? relate(meaning, b) : relate(a, meaning);
+    }
+    bindings_.bind({number, other.type, other.direction});
+    return other.type;
+  }
+
+  // What a type name stands for, unless it is a sort.
+  std::optional<TypeExpr> meaning_of(TypeExpr type) const {
+    if (const auto* named = type.as<named_type>())
+      if (TypeId id = lookup_type_name(cx_, named->name)) return defined{id};
+    return abbreviated_type(type);
+  }
+
+  // With `A2 = A1 >< A1, A3 = A2 >< A2 ...` the same pair comes up exponentially often, so a long relation remembers.
+  TypeExpr expand(const Side& a, const Side& b) {
+    constexpr int usual_expansions = 64;
+    if (++expansions_ < usual_expansions) return relate(a, b);
+    const Pair pair{a.type.address(), a.direction, b.type.address(), b.direction, bindings_.size()};
+    if (const auto known = related_.find(pair); known != related_.end()) return known->second;
+    const TypeExpr combined = relate(a, b);
+    return related_[pair] = combined;
+  }
+
+  using Pair = std::tuple<const void*, Direction, const void*, Direction, std::size_t>;
+
+  Context& cx_;
+  PolyBindings bindings_;
+  bool failed_ = false;
+  int expansions_ = 0;
+  std::map<Pair, TypeExpr> related_;
+};
+
+// An argument may be coerced up into a union that the parameter names.
+bool argument_fits(Relation& relation, TypeExpr argument, TypeExpr parameter) {
+  return !relation.type_relation({argument, Direction::up}, {parameter, Direction::nil}).is<none>();
+}
+
+}  // namespace
+
+TypeExpr essential_type(TypeExpr type) {
+  type = strip_brackets_and_subtypes(type);
+  return type.is<text>() ? fin_list{char_{}} : type;
+}
+
+bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second) {
+  return !Relation(cx).type_relation({first, direction}, {second, Direction::nil}).is<none>();
+}
+
+TypeExpr combine_types(Context& cx, TypeExpr first, TypeExpr second) {
+  return Relation(cx).type_relation({first, Direction::up}, {second, Direction::up});
+}
+
+TypeExpr relate_to_shape(Context& cx, TypeExpr type, TypeExpr shape) {
+  return Relation(cx).type_relation({type, Direction::nil}, {shape, Direction::nil});
+}
+
+std::optional<ArgumentMatch> match_argument_alternatives(Context& cx, TypeExpr parameter,
+                                                         std::span<const Result> arguments, const Result& result) {
+  std::optional<ArgumentMatch> match;
+  TypeExpr first_fitting;
+  for (const Result& argument : arguments) {
+    Relation relation(cx);
+    if (!argument_fits(relation, argument.type, parameter)) continue;
+    if (match) {
+      match->ambiguous.push_back(argument.type);
+      continue;
+    }
+    // Relating a type with itself replaces its variables by what they are bound to.
+    const Side declared{result.type, Direction::nil};
+    const TypeExpr type = relation.type_relation(declared, declared);
+    if (type.is<none>()) return std::nullopt;
+    match = ArgumentMatch{{type, union_effects(argument.effects, result.effects)}};
+    first_fitting = argument.type;
+  }
+  if (match && !match->ambiguous.empty()) match->ambiguous.push_back(first_fitting);
+  return match;
+}
+
+}  // namespace vek

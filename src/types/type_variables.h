@@ -1,0 +1,33 @@
+// What the type variables of a predefined operator stand for, while one pair of types is being related.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "types/relation.h"
+
+namespace vek {
+
+struct PolyBinding {
+  int number;
+  TypeExpr type;
+  Direction direction;  // of the side that the type came from
+};
+
+class PolyBindings {
+ public:
+  std::optional<PolyBinding> lookup_poly_binding(int number) const;
+
+  // A variable stays unbound if the type contains it. The elements in `tl <.tl <..>.>` would otherwise be lists of
+  // themselves.
+  void bind(const PolyBinding& binding);
+
+  std::size_t size() const { return bindings_.size(); }
+
+ private:
+  bool occurs(int number, TypeExpr type) const;
+
+  std::vector<PolyBinding> bindings_;
+};
+
+}  // namespace vek
