@@ -11,4 +11,10 @@ bool is_maximal_type(TypeExpr type);
 // The maximal type that contains the given one: `Nat-set` gives `Int-infset`.
 TypeExpr maximal_type(TypeExpr type);
 
+// What a bracket or the name of an abbreviation stands for; nothing for any other type.
+std::optional<TypeExpr> unfolded_once(TypeExpr type);
+
+// The type inside all outer brackets and abbreviations.
+TypeExpr unfolded(TypeExpr type);
+
 }  // namespace vek

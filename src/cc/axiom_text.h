@@ -1,0 +1,11 @@
+// The text of an axiom, including those that type definitions imply.
+#pragma once
+
+#include "env/context.h"
+
+namespace vek {
+
+// In resolved form. A declared axiom must have been resolved; an implied one is written out when it is first asked for.
+ValueExpr axiom_text(Context& cx, AxiomId axiom);
+
+}  // namespace vek
