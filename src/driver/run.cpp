@@ -4,6 +4,7 @@
 #include <fstream>
 #include <new>
 
+#include "driver/check_modules.h"
 #include "driver/command_line.h"
 #include "driver/module_order.h"
 #include "grammar/parse.h"
@@ -58,7 +59,8 @@ void run_job(const Options& options, std::size_t stack_size, std::ostream& out, 
   } else if (options.dump_mode) {
     print_dependency_tree(out, specification);
   } else {
-    fatal_error("checking is not built yet");
+    Context cx{options, diagnostics};
+    check_modules(cx, specification.top, specification.library);
   }
 
   if (!options.pretty_print_mode && !options.dump_mode) diagnostics.print_summary(options.cc_mode);

@@ -9,14 +9,14 @@ namespace vek {
 // The new entry; null, after a message, if the name is taken. The type must be a checked one.
 ValueId define_value_id(Context& cx, Pos pos, IdOrOp name, TypeExpr type);
 
-// These resolve the type first. `define_typings` is in env/value_checks.h.
-void define_binding(Context& cx, Binding binding, TypeExpr type);
-void define_typing(Context& cx, Typing typing);
+// These resolve the type first, and return it: `y, z : B` gives B >< B. `define_typings` is in env/value_checks.h.
+TypeExpr define_binding(Context& cx, Binding binding, TypeExpr type);
+TypeExpr define_typing(Context& cx, Typing typing);
 
 // Matches the groups of `f(x)(y)` with the arrows of the checked signature. The result is what the body must meet.
 Result define_formal_params(Context& cx, Pos pos, TypeExpr signature, List<FormalFunctionParameter> groups);
 
-// As written. `y, z : B` gives B >< B, and a list always gives a product: `x : A, y, z : B` gives A >< (B >< B).
+// The types as written. A list always gives a product: `x : A, y, z : B` gives A >< (B >< B).
 TypeExpr typing_type(Typing typing);
 TypeExpr typings_type(List<Typing> typings);
 

@@ -6,7 +6,7 @@
 namespace vek {
 
 // The alternatives of the expected type, provided that one of them keeps within the expected accesses; otherwise none.
-Results check_expected_type(Context& cx, Pos pos, const Result& expected, Results found);
+Results check_expected_type(Context& cx, Pos pos, const Result& expected, const Results& found);
 
 // One message for each alternative that writes or communicates, or that has any access.
 void check_readonly_results(Context& cx, Pos pos, std::span<const Result> results);

@@ -9,4 +9,7 @@ namespace vek {
 // declared at the constructor or list pattern around them, or else at `pos`.
 void check_pattern(Context& cx, Pos pos, TypeExpr type, Pattern pattern);
 
+// The same for a literal or a name, which binds nothing and may have the expected accesses.
+void check_constant_pattern(Context& cx, Pos pos, const Result& expected, Pattern pattern);
+
 }  // namespace vek

@@ -1,0 +1,75 @@
+#include "values/accessors.h"
+
+namespace vek {
+namespace {
+
+ValueId new_parameter(std::string_view name, TypeExpr type) {
+  return new_value_id(no_position, intern_text(name), type);
+}
+
+ValueExpr occurrence(ValueId id) { return value_expr::val_occ{no_position, id}; }
+
+Binding binding_of(ValueId id) { return binding::single{no_position, id->name}; }
+
+const type_expr::fun& signature(const Construction& construction) {
+  return construction.constructor->type.get<type_expr::fun>();
+}
+
+ValueExpr construct(const Construction& construction, List<ValueExpr> arguments) {
+  return value_expr::application{no_position, occurrence(construction.constructor), {{no_position, arguments}}};
+}
+
+ValueExpr compare(const Context& cx, ValueId left, Op op, ValueExpr right) {
+  return value_expr::infix_occ{no_position, occurrence(left), cx.predefined.builtin_op_id(op), {}, right};
+}
+
+// Says that the constructor has built `whole`.
+ValueExpr is_constructed(const Context& cx, const Construction& construction, ValueId whole) {
+  if (construction.other_constant) return compare(cx, whole, Op::neq, occurrence(construction.other_constant));
+  const ValueId argument = new_parameter("y_", signature(construction).parameter);
+  const ValueExpr equal = compare(cx, whole, Op::eq, construct(construction, {occurrence(argument)}));
+  return value_expr::quantified{no_position,
+                                Quantifier::exists,
+                                {typing::single{no_position, binding_of(argument), argument->type}},
+                                Restriction{no_position, equal}};
+}
+
+// The function that takes its last parameter apart and gives `body`.
+ValueDefinition make_accessor_def(const Context& cx, const Construction& construction, List<Binding> leading,
+                                  ValueExpr body) {
+  const ValueId whole = new_parameter("x_", signature(construction).result.type);
+  const auto id_pattern = [](ValueId component) -> Pattern {
+    return pattern::id_pattern{no_position, component->name};
+  };
+  const Pattern parts = pattern::record_occ_pattern{
+      no_position, construction.constructor, {}, map_list(construction.components, id_pattern)};
+  const LetDef take_apart =
+      let_def::explicit_{no_position, let_binding::pattern{no_position, parts}, occurrence(whole)};
+
+  OptPreCondition pre;
+  if (construction.arrow == FunctionArrow::partial)
+    pre = PreCondition{no_position, is_constructed(cx, construction, whole)};
+  return value_definition::expl_fun{{{no_position, concat(leading, {binding_of(whole)})}},
+                                    value_expr::let_expr{no_position, {take_apart}, body},
+                                    pre};
+}
+
+}  // namespace
+
+List<ValueId> make_param_entries(Pos pos, List<TypeExpr> types) {
+  int number = 0;
+  return map_list(types, [&](TypeExpr type) { return new_value_id(pos, numbered_name("x", ++number), type); });
+}
+
+ValueDefinition make_destructor_def(const Context& cx, const Construction& construction, ValueId component) {
+  return make_accessor_def(cx, construction, {}, occurrence(component));
+}
+
+ValueDefinition make_reconstructor_def(const Context& cx, const Construction& construction, ValueId component) {
+  const ValueId replacement = new_parameter("z_", component->type);
+  const auto argument = [&](ValueId old) { return occurrence(old == component ? replacement : old); };
+  return make_accessor_def(cx, construction, {binding_of(replacement)},
+                           construct(construction, map_list(construction.components, argument)));
+}
+
+}  // namespace vek

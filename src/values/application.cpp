@@ -1,0 +1,170 @@
+// Functions and their arguments. This is where overloading is resolved: of all meanings of a function and all typings
+// of its argument, the combinations that fit remain.
+#include <ranges>
+
+#include "print/render.h"
+#include "types/accesses.h"
+#include "types/name_lookup.h"
+#include "types/relation.h"
+#include "types/shapes.h"
+#include "values/bindings.h"
+#include "values/rules.h"
+#include "values/type_values.h"
+
+namespace vek {
+namespace {
+
+// Between the type variables of the predefined operators and those made up for sorts.
+constexpr int equivalence_type_variable = 99;
+
+// A map is applied to a key and a list to an index.
+struct Applicable {
+  TypeExpr parameter;
+  Result result;
+  bool is_list = false;
+};
+
+std::optional<Applicable> as_applicable(Context& cx, TypeExpr type) {
+  if (const auto* function = as_function_type(cx, type).as<type_expr::fun>())
+    return Applicable{function->parameter, function->result};
+  if (const auto map = map_parts(as_map_type(cx, type))) return Applicable{map->domain, plain_result(map->range)};
+  if (const auto element = list_element(as_list_type(cx, type)))
+    return Applicable{type_expr::nat{}, plain_result(*element), true};
+  return std::nullopt;
+}
+
+std::optional<Result> resolve_application_candidate(Context& cx, Pos pos, const Result& candidate,
+                                                    const Results& arguments) {
+  const auto applicable = as_applicable(cx, candidate.type);
+  if (!applicable) return std::nullopt;
+  const auto match = match_argument_alternatives(cx, applicable->parameter, arguments, applicable->result);
+  if (!match || match->result.type.is<type_expr::none>()) return std::nullopt;
+
+  if (!match->ambiguous.empty())
+    cx.error(pos) << "Ambiguity: result type " << match->result.type << " can be obtained from argument types "
+                  << print_types_or(match->ambiguous);
+  return Result{applicable->is_list ? applicable->result.type : match->result.type,
+                union_effects(candidate.effects, match->result.effects)};
+}
+
+// Several candidates may fit, and the context chooses among their results. Several arguments that fit one candidate
+// are an error, since no context could tell them apart.
+Results resolve_application(Context& cx, Pos pos, const Results& candidates, const Results& arguments) {
+  Results results;
+  for (const Result& candidate : candidates)
+    if (const auto result = resolve_application_candidate(cx, pos, candidate, arguments)) results.push_back(*result);
+  return results;
+}
+
+Results check_value_expr_list(Context& cx, List<ValueExpr> exprs) {
+  std::vector<Results> components;
+  for (ValueExpr expr : exprs) components.push_back(check_value_expr(cx, expr));
+  Results products = singleton_product_results(std::move(components.back()));
+  components.pop_back();
+  for (const Results& component : components | std::views::reverse) products = product_results(component, products);
+  return products;
+}
+
+Results check_operand_pair(Context& cx, ValueExpr left, ValueExpr right) {
+  const Results lefts = check_value_expr(cx, left);
+  return product_results(lefts, singleton_product_results(check_value_expr(cx, right)));
+}
+
+Results apply_argument_group(Context& cx, Pos pos, const Results& functions, List<ValueExpr> exprs) {
+  const bool several = !exprs.empty() && !exprs.is_singleton();
+  const Results arguments = several         ? check_value_expr_list(cx, exprs)
+                            : exprs.empty() ? Results{plain_result(type_expr::unit{})}
+                                            : check_value_expr(cx, exprs.front());
+  Results results = resolve_application(cx, pos, functions, arguments);
+  if (results.empty() && !functions.empty() && !arguments.empty())
+    cx.error(pos) << (several ? print_products_or(arguments) : print_results_or(arguments))
+                  << "\ncannot be argument type for " << print_results_or(functions);
+  return results;
+}
+
+enum class Fixity : std::uint8_t { prefix, infix };
+
+Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Results& operands) {
+  const ValueIds meanings = lookup_value_name(cx, pos, name::name{pos, op});
+  Results results = resolve_application(cx, pos, value_ids_to_results(meanings), operands);
+  if (results.empty() && !meanings.empty() && !operands.empty())
+    cx.error(pos) << (fixity == Fixity::infix ? "Argument types " + print_products_or(operands)
+                                              : "Argument type " + print_results_or(operands))
+                  << "\nincompatible with " << op << " type "
+                  << print_entry_types_or(std::vector(meanings.begin(), meanings.end()));
+  return results;
+}
+
+List<Typing> parameter_typings(LambdaParameter parameter) {
+  if (const auto* bare = parameter.as<lambda_parameter::s_typing>()) return {bare->typing};
+  return parameter.get<lambda_parameter::l_typing>().typings;
+}
+
+// The type of the argument that the typings take apart.
+TypeExpr define_parameters(Context& cx, List<Typing> typings) {
+  const List<TypeExpr> types = map_list(typings, [&](Typing typing) { return define_typing(cx, typing); });
+  if (types.empty()) return type_expr::unit{};
+  return types.is_singleton() ? types.front() : type_expr::product{types};
+}
+
+}  // namespace
+
+Results check_form(Context& cx, const value_expr::product& product) {
+  return check_value_expr_list(cx, product.components);
+}
+
+// The accesses of the body happen when the function is applied, so they go into its type.
+Results check_form(Context& cx, const value_expr::function& lambda) {
+  const List<Typing> typings = parameter_typings(lambda.parameter);
+  check_typings_values(cx, typings);
+  const LocalScope scope(cx);
+  const TypeExpr parameter = define_parameters(cx, typings);
+  Results results = check_value_expr(cx, lambda.body);
+  for (Result& result : results) result = plain_result(type_expr::fun{parameter, FunctionArrow::partial, result});
+  return results;
+}
+
+Results check_form(Context& cx, const value_expr::application& application) {
+  Results results = check_value_expr(cx, application.function);
+  for (const ActualFunctionParameter& group : application.groups)
+    results = apply_argument_group(cx, application.pos, results, group.arguments);
+  return results;
+}
+
+Results check_form(Context& cx, const value_expr::val_infix& infix) {
+  return apply_operator(cx, infix.pos, infix.op, Fixity::infix, check_operand_pair(cx, infix.left, infix.right));
+}
+
+Results check_form(Context& cx, const value_expr::val_prefix& prefix) {
+  return apply_operator(cx, prefix.pos, prefix.op, Fixity::prefix, check_value_expr(cx, prefix.operand));
+}
+
+Results check_form(Context& cx, const value_expr::infix_occ& infix) {
+  return resolve_application(cx, infix.pos, {plain_result(infix.id->type)},
+                             check_operand_pair(cx, infix.left, infix.right));
+}
+
+Results check_form(Context& cx, const value_expr::prefix_occ& prefix) {
+  return resolve_application(cx, prefix.pos, {plain_result(prefix.id->type)}, check_value_expr(cx, prefix.operand));
+}
+
+// `is` compares effects and has none itself, but it depends on every variable that either side touches.
+Results check_form(Context& cx, const value_expr::equivalence& equivalence) {
+  const Effects pre = check_pre_condition(cx, equivalence.pre);
+  const Results lefts = check_value_expr(cx, equivalence.left);
+  const Results rights = check_value_expr(cx, equivalence.right);
+
+  const TypeExpr side = type_expr::poly{equivalence_type_variable};
+  const TypeExpr comparison =
+      type_expr::fun{type_expr::product{{side, side}}, FunctionArrow::total, plain_result(type_expr::bool_{})};
+  const Results compared = resolve_application(cx, equivalence.pos, {plain_result(comparison)},
+                                               product_results(lefts, singleton_product_results(rights)));
+  if (compared.empty() && !lefts.empty() && !rights.empty())
+    cx.error(equivalence.pos) << "Values of type " << print_results_or(lefts) << "\nand type "
+                              << print_results_or(rights) << "\ncannot be compared";
+
+  const Effects sides = effects_of_results(compared);
+  return {{type_expr::bool_{}, {.reads = union_accesses(union_accesses(pre.reads, sides.reads), sides.writes)}}};
+}
+
+}  // namespace vek

@@ -1,0 +1,46 @@
+#include "values/duplicates.h"
+
+#include "print/render.h"
+#include "types/name_lookup.h"
+
+namespace vek {
+namespace {
+
+void check_duplicate_values(Context& cx, const class_env::extend_env& extend) {
+  for (ValueId value : class_entries<ValueId>(extend.second)) {
+    if (value->type.is<type_expr::any>()) continue;
+    if (type_overlaps_value_ids(cx, value->type, collect_values_from_outside(cx, Scope{extend.first}, value->name)))
+      cx.error(value->position) << "Value identifier " << value->name << " defined twice with type " << value->type;
+  }
+}
+
+template <class Id>
+void check_duplicate_names(Context& cx, const class_env::extend_env& extend, std::string_view kind) {
+  for (Id entry : class_entries<Id>(extend.second))
+    if (const Id earlier = lookup_from_outside<Id>(cx, Scope{extend.first}, entry->name))
+      cx.error(entry->position) << kind << " identifier " << entry->name << " already defined at " << earlier->position;
+}
+
+// The names of axioms cannot be hidden or renamed.
+bool has_axiom(ClassEnv env, Ident name) {
+  bool found = false;
+  for_each_basic_env(env, [&](const class_env::basic_env& part) { found = found || part.axioms.find(name); });
+  return found;
+}
+
+void check_duplicate_axioms(Context& cx, const class_env::extend_env& extend) {
+  for (AxiomId axiom : class_entries<AxiomId>(extend.second))
+    if (axiom->name && has_axiom(extend.first, *axiom->name))
+      cx.error(no_position) << "Axiom name " << *axiom->name << " used twice";
+}
+
+}  // namespace
+
+void check_duplicate_defs(Context& cx, const class_env::extend_env& extend) {
+  check_duplicate_values(cx, extend);
+  check_duplicate_names<VariableId>(cx, extend, "Variable");
+  check_duplicate_names<ChannelId>(cx, extend, "Channel");
+  check_duplicate_axioms(cx, extend);
+}
+
+}  // namespace vek

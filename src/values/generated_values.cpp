@@ -1,0 +1,155 @@
+#include "values/generated_values.h"
+
+#include <string>
+#include <vector>
+
+#include "print/render.h"
+#include "types/name_lookup.h"
+#include "types/resolution.h"
+#include "values/accessors.h"
+#include "values/bindings.h"
+#include "values/union_paths.h"
+
+namespace vek {
+namespace {
+
+ValueId define_function(Context& cx, const FunctionName& name, TypeExpr parameter, FunctionArrow arrow,
+                        TypeExpr result) {
+  return define_value_id(cx, name.pos, name.id, type_expr::fun{parameter, arrow, {result}});
+}
+
+ValueId define_constructor(Context& cx, const FunctionName& name, List<TypeExpr> components, TypeExpr type) {
+  const TypeExpr parameter = components.is_singleton() ? components.front() : type_expr::product{components};
+  return define_function(cx, name, parameter, FunctionArrow::total, type);
+}
+
+// Only confidence conditions read the definitions. There are none without a constructor.
+void define_component_accessors(Context& cx, TypeExpr type, List<Component> components,
+                                const Construction& construction) {
+  const bool with_definitions = cx.options.cc_enabled() && construction.constructor;
+  auto entry = construction.components.begin();
+  for (const Component& component : components) {
+    const ValueId part = *entry++;
+    if (component.destructor) {
+      const ValueId id = define_function(cx, *component.destructor, type, construction.arrow, part->type);
+      if (id && with_definitions) id->definition = make_destructor_def(cx, construction, part);
+    }
+    if (component.reconstructor) {
+      const TypeExpr parameter = type_expr::product{{part->type, type}};
+      const ValueId id = define_function(cx, *component.reconstructor, parameter, construction.arrow, type);
+      if (id && with_definitions) id->definition = make_reconstructor_def(cx, construction, part);
+    }
+  }
+}
+
+// The result is the entry of the constant or constructor, if it has one.
+ValueId define_variant_values(Context& cx, TypeExpr type, const Variant& variant, FunctionArrow arrow,
+                              ValueId other_constant = nullptr) {
+  const OptFunctionName& name = variant.constructor;
+  if (variant.components.empty()) return name ? define_value_id(cx, name->pos, name->id, type) : nullptr;
+
+  const List<TypeExpr> types = component_types(cx, variant.components);
+  const ValueId constructor = name ? define_constructor(cx, *name, types, type) : nullptr;
+  define_component_accessors(cx, type, variant.components,
+                             {constructor, make_param_entries(no_position, types), arrow, other_constant});
+  return constructor;
+}
+
+bool is_constant(const Variant& variant) { return variant.constructor && variant.components.empty(); }
+
+// In `List == empty | cons(hd : T, tl : List)`, the precondition of `hd` can simply be `x_ ~= empty`.
+void define_constant_and_other(Context& cx, TypeExpr type, const Variant& constant, const Variant& other) {
+  const ValueId id = define_variant_values(cx, type, constant, FunctionArrow::partial);
+  define_variant_values(cx, type, other, FunctionArrow::partial, id);
+}
+
+void define_values(Context& cx, TypeId id, const type_def::variant& def) {
+  const TypeExpr type = type_of_type_id(id);
+  if (def.variants.length() == 2) {
+    const Variant& first = def.variants.front();
+    const Variant& second = def.variants.back();
+    if (is_constant(first)) return define_constant_and_other(cx, type, first, second);
+    if (is_constant(second) && first.constructor) return define_constant_and_other(cx, type, second, first);
+  }
+  const FunctionArrow arrow = def.variants.is_singleton() ? FunctionArrow::total : FunctionArrow::partial;
+  for (const Variant& variant : def.variants) define_variant_values(cx, type, variant, arrow);
+}
+
+void define_values(Context& cx, TypeId id, const type_def::record& def) {
+  const TypeExpr type = type_of_type_id(id);
+  const List<TypeExpr> types = component_types(cx, def.components);
+  if (const ValueId constructor = define_constructor(cx, {def.pos, make_mk_name(def.name)}, types, type))
+    define_component_accessors(cx, type, def.components,
+                               {constructor, make_param_entries(no_position, types), FunctionArrow::total});
+}
+
+struct FoundChoice {
+  Pos pos;
+  TypeId id;
+};
+
+// Without wildcards, and without the names that the types pass has reported.
+std::vector<FoundChoice> found_choices(Context& cx, List<Choice> choices) {
+  std::vector<FoundChoice> found;
+  for (const Choice& choice : choices)
+    if (const TypeId id = choice ? lookup_type_name(cx, choice->name) : nullptr) found.push_back({choice->pos, id});
+  return found;
+}
+
+void check_union_distinguishable(Context& cx, std::span<const FoundChoice> choices) {
+  for (; !choices.empty(); choices = choices.subspan(1)) {
+    const TypeId first = choices.front().id;
+    const TypeExpr first_type = type_of_type_id(first);
+    for (const auto& [pos, later] : choices.subspan(1))
+      if (types_overlap(cx, first_type, Direction::nil, type_of_type_id(later)))
+        cx.error(pos) << "Types of " << print_object_path(first->enclosing_objects) << first->name << " and "
+                      << print_object_path(later->enclosing_objects) << later->name << " are not distinguishable";
+  }
+}
+
+void define_union_coercion(Context& cx, TypeId id, const FoundChoice& choice) {
+  const TypeExpr type = type_of_type_id(id);
+  const TypeExpr choice_type = type_of_type_id(choice.id);
+  const ValueId from =
+      define_constructor(cx, {choice.pos, make_from_name(id->name, choice.id->name)}, {choice_type}, type);
+  if (!from) return;
+  const ValueId to = define_function(cx, {choice.pos, make_to_name(id->name, choice.id->name)}, type,
+                                     FunctionArrow::partial, choice_type);
+  if (!to) return;
+  if (cx.options.cc_enabled()) {
+    const Construction construction{from, make_param_entries(choice.pos, {choice_type}), FunctionArrow::partial};
+    to->definition = make_destructor_def(cx, construction, construction.components.front());
+  }
+  complete_coercion_paths(cx, id, choice.id);
+}
+
+void define_values(Context& cx, TypeId id, const type_def::union_& def) {
+  const std::vector<FoundChoice> choices = found_choices(cx, def.choices);
+  check_union_distinguishable(cx, choices);
+  for (const FoundChoice& choice : choices)
+    if (choice.id != id) define_union_coercion(cx, id, choice);
+}
+
+void define_values(Context& /*cx*/, TypeId /*id*/, const OneOf<type_def::sort, type_def::abbrev> auto& /*def*/) {}
+
+Ident joined_name(std::string_view first, std::string_view middle, Ident last) {
+  return intern_text(std::string(first).append(middle).append(last.text()));
+}
+
+}  // namespace
+
+void define_type_def_values(Context& cx, TypeDef def) {
+  def.match([&](const auto& d) { define_values(cx, cx.scope.basic().types.find(d.name), d); });
+}
+
+List<TypeExpr> component_types(Context& cx, List<Component> components) {
+  return map_list(components, [&](const Component& component) { return resolve_type_expr(cx, component.type); });
+}
+
+Ident make_mk_name(Ident record) { return joined_name("mk", "_", record); }
+
+Ident make_from_name(Ident union_name, Ident choice) { return joined_name(union_name.text(), "_from_", choice); }
+
+Ident make_to_name(Ident union_name, Ident choice) { return joined_name(union_name.text(), "_to_", choice); }
+
+}  // namespace vek

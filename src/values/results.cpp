@@ -1,0 +1,78 @@
+#include "values/results.h"
+
+#include <ranges>
+
+#include "types/accesses.h"
+#include "types/relation.h"
+
+namespace vek {
+
+Result readonly_result(TypeExpr type) { return {type, {.reads = {resolved_access::free{}}}}; }
+
+Result effects_result(TypeExpr type) {
+  const Accesses all = {resolved_access::free{}};
+  return {type, {all, all, all, all}};
+}
+
+TypeExpr literal_type(ValueLiteral literal) {
+  using namespace value_literal;
+  return literal.match<TypeExpr>([](unit) { return type_expr::unit{}; }, [](bool_true) { return type_expr::bool_{}; },
+                                 [](bool_false) { return type_expr::bool_{}; }, [](int_) { return type_expr::int_{}; },
+                                 [](real) { return type_expr::real{}; }, [](text) { return type_expr::text{}; },
+                                 [](char_) { return type_expr::char_{}; });
+}
+
+Results value_ids_to_results(List<ValueId> ids) {
+  Results results;
+  results.reserve(ids.length());
+  for (ValueId id : ids) results.push_back(plain_result(id->type));
+  return results;
+}
+
+Effects effects_of_results(std::span<const Result> results) {
+  Effects effects;
+  for (const Result& result : results | std::views::reverse) effects = union_effects(result.effects, effects);
+  return effects;
+}
+
+Results add_effects(const Effects& effects, Results results) {
+  for (Result& result : results) result.effects = union_effects(effects, result.effects);
+  return results;
+}
+
+Results add_effects_of(const Results& source, Results target) {
+  return add_effects(effects_of_results(source), std::move(target));
+}
+
+Results singleton_product_results(Results results) {
+  for (Result& result : results) result.type = type_expr::product{{result.type}};
+  return results;
+}
+
+Results product_results(const Results& heads, const Results& products) {
+  Results results;
+  for (const Result& head : heads) {
+    const TypeExpr first = strip_brackets_and_subtypes(head.type);
+    for (const Result& rest : products)
+      results.push_back({type_expr::product{rest.type.get<type_expr::product>().components.prepended(first)},
+                         union_effects(head.effects, rest.effects)});
+  }
+  return results;
+}
+
+std::optional<Result> lub_result_with_results(Context& cx, const Result& result, const Results& others) {
+  for (const Result& other : others) {
+    const TypeExpr bound = combine_types(cx, result.type, other.type);
+    if (!bound.is<type_expr::none>()) return Result{bound, union_effects(result.effects, other.effects)};
+  }
+  return std::nullopt;
+}
+
+Results lub_results(Context& cx, const Results& first, const Results& second) {
+  Results bounds;
+  for (const Result& result : first)
+    if (const auto bound = lub_result_with_results(cx, result, second)) bounds.push_back(*bound);
+  return bounds;
+}
+
+}  // namespace vek
