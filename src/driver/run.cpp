@@ -8,6 +8,7 @@
 #include "driver/command_line.h"
 #include "driver/module_order.h"
 #include "grammar/parse.h"
+#include "pp/pretty_print.h"
 #include "print/dependencies.h"
 #include "support/diagnostics.h"
 #include "support/failure.h"
@@ -53,7 +54,7 @@ void run_job(const Options& options, std::size_t stack_size, std::ostream& out, 
   check_module_name(diagnostics, specification.top, *files.main().file);
 
   if (options.pretty_print_mode) {
-    fatal_error("pretty printing is not built yet");
+    pretty_print_modules(out, specification.top, files.main().text, options.line_length);
   } else if (options.graph_mode) {
     write_graph_file(diagnostics, specification);
   } else if (options.dump_mode) {

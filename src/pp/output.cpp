@@ -4,10 +4,24 @@
 #include <ostream>
 #include <string>
 
+#include "grammar/scanner.h"
 #include "pp/layout.h"
 
 namespace vek {
 namespace {
+
+bool is_white(std::string_view text) { return is_spacing(text) || text == blank_line; }
+
+// Whether, with nothing between them, the two would scan as another token or a comment: `-` `-1`, `~` `isinside`.
+bool run_together(std::string_view left, std::string_view right) {
+  const auto stands_apart = [](char c) { return c == ' ' || c == '(' || c == ')' || c == ','; };
+  if (stands_apart(left.back()) || stands_apart(right.front())) return false;
+  const std::string both = std::string(left).append(right);
+  Scanner scanner(both);
+  std::size_t end = 0;
+  while (end < left.size()) end = scanner.end_of(scanner.scan_token());
+  return end > left.size();
+}
 
 class LayoutPrinter {
  public:
@@ -33,8 +47,14 @@ class LayoutPrinter {
 
   // Only a whole comment may follow a `--` comment on its line.
   bool would_be_commented_out(const Layout::Text& text) const {
-    if (!in_line_comment_ || text.characters == blank_line) return false;
+    if (!in_line_comment_ || is_white(text.characters)) return false;
     return text.role == TextRole::code || text.role == TextRole::open_block_comment;
+  }
+
+  bool needs_blank_before(std::string_view text) const {
+    if (!touching_ || in_line_comment_ || is_white(text)) return false;
+    if (touching_->role == TextRole::code) return run_together(touching_->characters, text);
+    return touching_->role == TextRole::open_block_comment;
   }
 
   // The rest of the place's line gets a line of its own, indented like the one above.
@@ -48,6 +68,7 @@ class LayoutPrinter {
     if (column == cursor_.column) return;
     buffer_.append(static_cast<std::size_t>(column - cursor_.column), ' ');
     cursor_.column = column;
+    touching_ = nullptr;
   }
 
   void write(const Layout::Text& text) {
@@ -55,7 +76,9 @@ class LayoutPrinter {
       line_has_text_ = true;
       margin_ = cursor_.column;
     }
+    if (needs_blank_before(text.characters)) buffer_ += ' ';
     buffer_ += text.characters;
+    touching_ = is_white(text.characters) ? nullptr : &text;
     cursor_.column += static_cast<int>(text.characters.size());
     in_line_comment_ |= text.role == TextRole::line_comment;
   }
@@ -66,6 +89,7 @@ class LayoutPrinter {
     if (buffer_.size() >= worth_writing) flush();
     cursor_.column = shift_ = 0;
     line_has_text_ = in_line_comment_ = false;
+    touching_ = nullptr;
   }
 
   void flush() {
@@ -76,8 +100,9 @@ class LayoutPrinter {
   std::ostream& out_;
   std::string buffer_;
   Coord cursor_;
-  int shift_ = 0;   // how far right of their places the texts of this line are written
-  int margin_ = 0;  // the indentation of the last line that holds a text
+  int shift_ = 0;                           // how far right of their places the texts of this line are written
+  int margin_ = 0;                          // the indentation of the last line that holds a text
+  const Layout::Text* touching_ = nullptr;  // the text that ends at the cursor
   bool line_has_text_ = false;
   bool in_line_comment_ = false;
 };

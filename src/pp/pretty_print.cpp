@@ -4,6 +4,7 @@
 
 #include "ast/generic.h"
 #include "pp/box_rules.h"
+#include "pp/comments.h"
 #include "pp/layout.h"
 #include "pp/texts.h"
 
@@ -40,6 +41,10 @@ class Completion {
 };
 
 }  // namespace
+
+void pretty_print_modules(std::ostream& out, LibModule module, std::string_view source, int line_length) {
+  print_layout(out, lay_out(keep_comments(box_modules(module), source, line_length), line_length));
+}
 
 void pretty_print_value_expr(std::ostream& out, ValueExpr condition, int line_length, const PositionTable& positions,
                              bool errors_reported) {

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
 
 #include "ast/ast.h"
 #include "support/position.h"
 
 namespace vek {
+
+// Writes the module with the comments of `source`, the text that it was parsed from. The output has the same tokens,
+// apart from some round brackets, and the same comments.
+void pretty_print_modules(std::ostream& out, LibModule module, std::string_view source, int line_length);
 
 // Writes a newline, the condition from column 0, and a newline. `positions` gives the places of its labelled parts.
 // Once errors have been reported, an abbreviation is followed by what it stands for, as it is in a message.

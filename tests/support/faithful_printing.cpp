@@ -1,0 +1,131 @@
+#include "support/faithful_printing.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "grammar/scanner.h"
+
+namespace vek {
+namespace {
+
+struct Comment {
+  std::string text;  // without white space
+  std::size_t tokens_before;
+};
+
+struct Content {
+  std::vector<std::string> tokens;
+  std::vector<Comment> comments;
+};
+
+std::vector<Token> scan(std::string_view text) {
+  std::vector<Token> tokens;
+  Scanner scanner(text);
+  do tokens.push_back(scanner.scan_token());
+  while (tokens.back().kind != TokenKind::end_of_file);
+  return tokens;
+}
+
+// Marks the pairs of round brackets that printing may add or drop.
+std::vector<bool> optional_brackets(const std::vector<Token>& tokens) {
+  std::vector<bool> optional(tokens.size());
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].text == "(") open.push_back(i);
+    if (tokens[i].text != ")" || open.empty()) continue;
+    std::size_t inner = open.back() + 1;
+    const bool subtype = tokens[inner].text == "{|" && tokens[i - 1].text == "|}";
+    while (tokens[inner].text == "(") ++inner;
+    optional[open.back()] = optional[i] = subtype || tokens[inner].text == "in" || tokens[inner].text == "|-";
+    open.pop_back();
+  }
+  return optional;
+}
+
+std::string meaning(const Token& token) {
+  if (token.kind == TokenKind::char_literal) return "character " + std::to_string(token.code);
+  if (token.kind == TokenKind::file_path)
+    return std::string(token.text.substr(0, token.text.find('.', token.text.rfind('/'))));
+  return std::string(token.text);
+}
+
+std::size_t comment_length(std::string_view gap) {
+  if (gap.starts_with("--")) return std::min(gap.find('\n'), gap.size());
+  std::size_t length = 2;
+  for (int depth = 1; depth > 0 && length < gap.size();) {
+    const int change = (gap.substr(length, 2) == "/*") - (gap.substr(length, 2) == "*/");
+    depth += change;
+    length += change == 0 ? 1 : 2;
+  }
+  return length;
+}
+
+void add_comments(Content& content, std::string_view gap) {
+  constexpr std::string_view white_space = " \t\n";
+  for (std::size_t start = 0; (start = gap.find_first_not_of(white_space, start)) != std::string_view::npos;) {
+    std::string text(gap.substr(start, comment_length(gap.substr(start))));
+    start += text.size();
+    std::erase_if(text, [&](char c) { return white_space.find(c) != std::string_view::npos; });
+    content.comments.push_back({text, content.tokens.size()});
+  }
+}
+
+Content content_of(std::string_view file) {
+  std::string text(file.substr(0, file.find('\x1a')));
+  std::erase(text, '\r');
+  const std::vector<Token> tokens = scan(text);
+  const std::vector<bool> optional = optional_brackets(tokens);
+  Content content;
+  const char* gap = text.data();
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    add_comments(content, {gap, tokens[i].text.data()});
+    if (!optional[i]) content.tokens.push_back(meaning(tokens[i]));
+    gap = tokens[i].text.data() + tokens[i].text.size();
+  }
+  return content;
+}
+
+std::optional<std::string> token_fault(const Content& source, const Content& output) {
+  const auto [wanted, found] = std::ranges::mismatch(source.tokens, output.tokens);
+  if (wanted == source.tokens.end() || found == output.tokens.end()) return std::nullopt;  // both end in the empty one
+  return "token " + std::to_string(wanted - source.tokens.begin()) + " is `" + *found + "`, not `" + *wanted + "`";
+}
+
+// A `--` may begin a comment or continue one, so both readings are followed until one of them fails.
+std::optional<std::string> comment_fault(const Content& source, const Content& output) {
+  std::string wanted;
+  std::vector<std::size_t> tokens_before;
+  for (const Comment& comment : source.comments) {
+    wanted += comment.text;
+    tokens_before.resize(wanted.size(), comment.tokens_before);
+  }
+  std::set<std::size_t> ends{0};
+  for (const Comment& comment : output.comments) {
+    std::set<std::size_t> next;
+    const auto follow = [&](std::size_t end, std::string_view text) {
+      if (wanted.compare(end, text.size(), text) == 0 &&
+          (text.empty() || comment.tokens_before - tokens_before[end] <= 1))
+        next.insert(end + text.size());
+    };
+    for (std::size_t end : ends) {
+      follow(end, comment.text);
+      if (comment.text.starts_with("--")) follow(end, std::string_view(comment.text).substr(2));
+    }
+    if (next.empty()) return "the comment `" + comment.text + "` is changed or out of place";
+    ends = next;
+  }
+  if (ends.contains(wanted.size())) return std::nullopt;
+  return "the comments from `" + wanted.substr(*ends.rbegin(), 20) + "` on are lost";
+}
+
+}  // namespace
+
+std::optional<std::string> printing_fault(std::string_view source, std::string_view output) {
+  const Content before = content_of(source);
+  const Content after = content_of(output);
+  const auto fault = token_fault(before, after);
+  return fault ? fault : comment_fault(before, after);
+}
+
+}  // namespace vek
