@@ -20,4 +20,7 @@ void cc_generate_class(Context& cx, Class class_expr);
 void cc_generate_type_expr(Context& cx, TypeExpr type);
 void cc_generate_value_expr(Context& cx, ValueExpr expr);
 
+// That the indices of each array element in the qualifier lie in the array's index type, innermost first.
+void cc_qualification_array_args(Context& cx, const OptQualification& qualification);
+
 }  // namespace vek
