@@ -74,13 +74,11 @@ class Generation final : public ClassPass {
     if (const ValueId id = name ? find_value_id_at_pos(cx, name->pos) : nullptr) cc_generate_type_expr(cx, id->type);
   }
 
-  // The expression comes as `e : T`, whose walk gives the condition that e lies in T. Of a product binding, each name
-  // has the whole definition, which is walked at the first.
+  // The expression comes as `e : T`, whose walk gives the conditions of T and that e lies in T. Of a product binding,
+  // each name has the whole definition, which is walked at the first, after the conditions of its own type.
   void generate_explicit_value(const value_def::exp_val& value) const {
     if (const binding::single* name = single_binding(value.typing)) {
-      const ValueId id = entry_at(cx, name->pos);
-      cc_generate_type_expr(cx, id->type);
-      cc_generate_value_expr(cx, stored<value_definition::expl_val>(id).value);
+      cc_generate_value_expr(cx, stored<value_definition::expl_val>(entry_at(cx, name->pos)).value);
       return;
     }
     bool first = true;
