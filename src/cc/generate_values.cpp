@@ -28,13 +28,20 @@ TypeExpr index_type_of(ObjectId array) {
   return *array->index_type;
 }
 
-TypeExpr object_array_index_type(ObjectExpr array) {
+// A checked qualifier may still name the array inside a resolved occurrence: O[1].P.
+TypeExpr object_array_index_type(const Context& cx, ObjectExpr array) {
   using namespace object_expr;
   return array.match([](const obj_array& expr) { return typings_type(expr.typings); },
-                     [](const obj_fit& fitted) { return object_array_index_type(fitted.object); },
+                     [&](const obj_fit& fitted) { return object_array_index_type(cx, fitted.object); },
                      [](const obj_occ& occurrence) { return index_type_of(occurrence.id); },
                      [](const qual_occ& occurrence) { return index_type_of(occurrence.id); },
-                     [](const auto&) -> TypeExpr { no_rule_applicable(); });
+                     [&](const obj_name&) {
+                       const FoundObject found = resolve_object_expr(cx, array);
+                       const auto type = found ? found.index_type() : std::nullopt;
+                       if (!type) no_rule_applicable();
+                       return *type;
+                     },
+                     [](const obj_appl&) -> TypeExpr { no_rule_applicable(); });
 }
 
 // An array element O[i, j] in a qualifier: that (i, j) lies in the index type of O.
@@ -44,7 +51,7 @@ void cc_object_array_args(Context& cx, ObjectExpr object) {
     const Pos pos = object_expr_pos(element->object);
     const ValueExpr indices = product{pos, element->indices};
     emit_confidence_condition(cx, pos, "object array arguments",
-                              value_in_type_condition(cx, indices, object_array_index_type(element->object)));
+                              value_in_type_condition(cx, indices, object_array_index_type(cx, element->object)));
   } else if (const auto inner = wrapped_object(object)) {
     cc_object_array_args(cx, *inner);
   } else if (const auto* qualified = object.as<object_expr::qual_occ>()) {
