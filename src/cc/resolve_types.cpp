@@ -1,5 +1,8 @@
 #include "cc/resolve_types.h"
 
+#include <algorithm>
+
+#include "ast/generic.h"
 #include "cc/resolve_parts.h"
 #include "cc/resolve_values.h"
 #include "env/object_lookup.h"
@@ -65,10 +68,30 @@ ObjectExpr cc_resolve_object_name(Context& cx, ObjectExpr object, Name name, Obj
   return obj_occ{name_pos(name), last};
 }
 
+// The index type of what `O[i]` applies: an array expression's typings, else the array entry that the name stands for.
+TypeExpr applied_index_type(Context& cx, ObjectExpr applied, ObjectChain chain) {
+  if (const auto* fitting = applied.as<obj_fit>()) return applied_index_type(cx, fitting->object, chain);
+  if (const auto* array = applied.as<obj_array>()) return cc_resolve_type_expr(cx, merge_typings(array->typings).type);
+  const ObjectId object = chain.empty() ? nullptr : chain.back();
+  if (!object || !object->index_type) no_rule_applicable();
+  return *object->index_type;
+}
+
+// Whether every name in the expression can be seen from here. The indices of `{R[i].v | i : Int}` in an access are
+// not: only the element is kept, without the typing of i.
+bool names_visible(Context& cx, ValueExpr expr) {
+  if (const auto* named = expr.as<value_expr::named_val>())
+    return lookup_variable_name(cx, named->name) || !collect_value_ids(cx, named->name).empty();
+  bool visible = true;
+  fold_children(expr, [&](ValueExpr inner) { visible = visible && names_visible(cx, inner); });
+  return visible;
+}
+
 // O[i, j] takes its indices against the index type of the array, a product of two.
-List<ValueExpr> cc_resolve_indices(Context& cx, List<ValueExpr> indices, ObjectChain chain) {
-  if (chain.empty() || !chain.back()->index_type) no_rule_applicable();
-  const TypeExpr index_type = *chain.back()->index_type;
+List<ValueExpr> cc_resolve_indices(Context& cx, const obj_appl& element, ObjectChain chain) {
+  const List<ValueExpr> indices = element.indices;
+  if (!std::ranges::all_of(indices, [&](ValueExpr index) { return names_visible(cx, index); })) return indices;
+  const TypeExpr index_type = applied_index_type(cx, element.object, chain);
   if (indices.is_singleton()) return {cc_resolve_value_expr(cx, indices.front(), index_type)};
   const auto& product = as_product_type(cx, index_type, indices.length()).get<type_expr::product>();
   return cc_resolve_value_exprs_pairwise(cx, indices, product.components);
@@ -107,7 +130,7 @@ ObjectExpr cc_resolve_object_expr(Context& cx, ObjectExpr object, ObjectChain ch
   return object.match<ObjectExpr>(
       [&](const obj_name& named) { return cc_resolve_object_name(cx, object, named.name, chain); },
       [&](const obj_appl& element) {
-        const List<ValueExpr> indices = cc_resolve_indices(cx, element.indices, chain);
+        const List<ValueExpr> indices = cc_resolve_indices(cx, element, chain);
         return obj_appl{cc_resolve_object_expr(cx, element.object, chain), indices};
       },
       [&](const obj_array& array) {
@@ -119,7 +142,11 @@ ObjectExpr cc_resolve_object_expr(Context& cx, ObjectExpr object, ObjectChain ch
       [&](const obj_fit& fitting) {
         return obj_fit{cc_resolve_object_expr(cx, fitting.object, chain), fitting.renamings};
       },
-      [&](const OneOf<obj_occ, qual_occ> auto&) { return object; });
+      [&](const qual_occ& qualified) {
+        return qual_occ{qualified.pos, cc_resolve_object_expr(cx, qualified.object, qualified.id->enclosing_objects),
+                        qualified.id};
+      },
+      [&](const obj_occ&) { return object; });
 }
 
 }  // namespace vek

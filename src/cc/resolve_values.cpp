@@ -93,26 +93,36 @@ std::optional<List<TypeExpr>> operand_pair(Context& cx, TypeExpr meaning) {
   return pair->components;
 }
 
-// The meanings of the operator that give the expected type, narrowed by the operands where that leaves several.
+// The operand types of the meaning that gives the expected type, narrowed by the operands where that leaves several;
+// and that meaning's type.
 template <class Shape, class Operands>
 auto operand_types(Context& cx, const Results& meanings, Shape shape, Operands operands) {
   if (meanings.size() == 1)
-    if (auto types = shape(meanings.front().type)) return *types;
+    if (auto types = shape(meanings.front().type)) return std::pair(*types, meanings.front().type);
   const Results fitting = select_results_by_arg_results(cx, meanings, operands());
   if (fitting.empty()) no_rule_applicable();
   const auto types = shape(fitting.front().type);
   if (!types) no_rule_applicable();
-  return *types;
+  return std::pair(*types, fitting.front().type);
 }
 
 TypeExpr partial_function(TypeExpr parameter, TypeExpr result) {
   return type_expr::fun{parameter, FunctionArrow::partial, plain_result(result)};
 }
 
+// The first candidate that is a function from the operands to the expected type. A map or list has no function type,
+// so it is the candidate of the meaning chosen for the operands: `card : T -m-> Int` in `card t`.
+ValueId operator_meaning(Context& cx, ValueIds candidates, TypeExpr operands, TypeExpr expected, TypeExpr chosen) {
+  if (candidates.is_singleton()) return candidates.front();
+  if (const ValueId meaning = select_value_id_by_type(cx, candidates, partial_function(operands, expected)))
+    return meaning;
+  return select_meaning(cx, candidates, chosen);
+}
+
 ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) {
   const ValueIds candidates = lookup_value_name(cx, infix.pos, name::name{infix.pos, infix.op});
   const Results meanings = select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
-  const List<TypeExpr> operands = operand_types(
+  const auto [operands, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operand_pair(cx, meaning); },
       [&] {
         return product_results(check_value_expr(cx, infix.left),
@@ -120,18 +130,18 @@ ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) 
       });
   const ValueExpr left = resolve(cx, infix.left, operands.front());
   const ValueExpr right = resolve(cx, infix.right, operands.tail().front());
-  const ValueId meaning = select_meaning(cx, candidates, partial_function(type_expr::product{operands}, expected));
+  const ValueId meaning = operator_meaning(cx, candidates, type_expr::product{operands}, expected, chosen);
   return infix_occ{infix.pos, left, meaning, std::nullopt, right};
 }
 
 ValueExpr resolve_prefix(Context& cx, const val_prefix& prefix, TypeExpr expected) {
   const ValueIds candidates = lookup_value_name(cx, prefix.pos, name::name{prefix.pos, prefix.op});
   const Results meanings = select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
-  const TypeExpr operand = operand_types(
+  const auto [operand, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operator_parameter(cx, meaning); },
       [&] { return check_value_expr(cx, prefix.operand); });
   const ValueExpr resolved = resolve(cx, prefix.operand, operand);
-  const ValueId meaning = select_meaning(cx, candidates, partial_function(operand, expected));
+  const ValueId meaning = operator_meaning(cx, candidates, operand, expected, chosen);
   return prefix_occ{prefix.pos, meaning, std::nullopt, resolved};
 }
 
