@@ -78,6 +78,14 @@ std::optional<ClassEnv> outside_env(Context& cx, ObjectExpr object) {
   return found ? std::optional(found.id->outer_env) : std::nullopt;
 }
 
+template <class Form, class... Forms>
+concept OneOf = (std::same_as<Form, Forms> || ...);
+
+// Written forms that resolution has replaced, and the parts of conditions.
+template <class Form>
+concept PassedOver =
+    OneOf<Form, named_val, pre_name, val_infix, val_prefix, assignment, input, output, local_expr, no_val, cc_expr>;
+
 struct ValueWalk {
   Context& cx;
 
@@ -96,12 +104,7 @@ struct ValueWalk {
     fold_children(expr, *this);
   }
 
-  // Written forms that resolution has replaced, and the parts of conditions.
-  template <class Form>
-  requires std::same_as<Form, named_val> || std::same_as<Form, pre_name> || std::same_as<Form, val_infix> ||
-      std::same_as<Form, val_prefix> || std::same_as<Form, assignment> || std::same_as<Form, input> ||
-      std::same_as<Form, output> || std::same_as<Form, local_expr> || std::same_as<Form, no_val> ||
-      std::same_as<Form, cc_expr>
+  template <PassedOver Form>
   void walk(ValueExpr /*expr*/, const Form& /*form*/) const {}
 
   void walk(ValueExpr, const comp_set& set) const {
