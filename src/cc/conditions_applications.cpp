@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ast/generic.h"
 #include "cc/expr_builders.h"
+#include "cc/free_names.h"
 #include "cc/membership.h"
 #include "types/shapes.h"
 
@@ -20,36 +20,12 @@ struct ParameterBinding {
 };
 using ParameterBindings = std::vector<ParameterBinding>;
 
-void add_bound_names(Binding binding, std::vector<IdOrOp>& names) {
-  binding.match([&](const binding::single& single) { names.push_back(single.id); },
-                [&](const binding::product& product) {
-                  for (Binding each : product.bindings) add_bound_names(each, names);
-                });
-}
-
-// Whether the expression has a name that one of `names` could capture. Bound names inside it count too.
-struct Mentions {
-  const std::vector<IdOrOp>& names;
-  bool& found;
-
-  void note(IdOrOp name) const { found = found || std::ranges::find(names, name) != names.end(); }
-  void operator()(ValueId id) const { note(id->name); }
-  void operator()(VariableId id) const { note(id->name); }
-  void operator()(Name name) const { note(name_id(name)); }
-};
-
-bool mentions_any(ValueExpr expr, const std::vector<IdOrOp>& names) {
-  bool found = false;
-  fold(expr, Mentions{names, found});
-  return found;
-}
-
 // In `let x = a, y = b in ... end` the x that b may mention would be the parameter. Then they are bound together.
 bool later_value_captured(const ParameterBindings& bindings) {
   std::vector<IdOrOp> earlier;
   for (const ParameterBinding& each : bindings) {
-    if (mentions_any(each.value, earlier)) return true;
-    add_bound_names(each.parameter, earlier);
+    if (mentions_free_name(each.value, earlier)) return true;
+    std::ranges::copy(bound_names(each.parameter), std::back_inserter(earlier));
   }
   return false;
 }

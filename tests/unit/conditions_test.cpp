@@ -18,6 +18,16 @@ FormalFunctionParameter group(List<Binding> bindings) { return {p, bindings}; }
 ValueExpr pair(ValueExpr a, ValueExpr b) { return product{p, {a, b}}; }
 ValueExpr pre() { return named("pre"); }
 
+// let left = value in body end
+ValueExpr let_in(std::string_view left, ValueExpr value, ValueExpr body) {
+  return let_expr{p, {let_binding_def(p, bound(left), value)}, body};
+}
+
+// all x : Int :- body
+ValueExpr for_all_x(ValueExpr body) {
+  return quantified_expr(p, Quantifier::all, {name_typing(p, intern_text("x"), type_expr::int_{})}, body);
+}
+
 // let b1 = v1, b2 = v2 in pre end
 ValueExpr let_each(List<Binding> bindings, List<ValueExpr> values) {
   ListBuilder<LetDef> defs;
@@ -69,6 +79,18 @@ INSTANTIATE_TEST_SUITE_P(Shapes, OperatorCondition, testing::Values(
                [] { return List<FormalFunctionParameter>{group({bound("x")}), group({bound("y")})}; },
                [] { return List<ValueExpr>{named("y"), bracket{p, named("x")}}; },
                [] { return let_all({bound("x"), bound("y")}, {named("y"), bracket{p, named("x")}}); }},
+  OperatorCase{"later_operand_binds_the_name_itself",
+               [] { return List<FormalFunctionParameter>{group({bound("x")}), group({bound("y")})}; },
+               [] { return List<ValueExpr>{named("a"), let_in("x", named("b"), named("x"))}; },
+               [] { return let_each({bound("x"), bound("y")}, {named("a"), let_in("x", named("b"), named("x"))}); }},
+  OperatorCase{"later_operand_binds_another_name",
+               [] { return List<FormalFunctionParameter>{group({bound("x")}), group({bound("y")})}; },
+               [] { return List<ValueExpr>{named("a"), let_in("z", named("x"), named("z"))}; },
+               [] { return let_all({bound("x"), bound("y")}, {named("a"), let_in("z", named("x"), named("z"))}); }},
+  OperatorCase{"later_operand_quantifies_over_the_name",
+               [] { return List<FormalFunctionParameter>{group({bound("x")}), group({bound("y")})}; },
+               [] { return List<ValueExpr>{named("a"), for_all_x(named("x"))}; },
+               [] { return let_each({bound("x"), bound("y")}, {named("a"), for_all_x(named("x"))}); }},
   OperatorCase{"earlier_operand_names_later_parameter",
                [] { return List<FormalFunctionParameter>{group({bound("x")}), group({bound("y")})}; },
                [] { return List<ValueExpr>{named("y"), named("z")}; },
