@@ -24,12 +24,12 @@ test:
 
 format:
 	@tools/require clang-format
-	clang-format-19 -i $(SOURCES)
+	@clang-format-19 -i $(SOURCES)
 
 lint:
 	@tools/require compiler cmake bison gtest cram clang-tidy clang-format
 	cmake -S . -B $(BUILD)-lint -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON >/dev/null
-	clang-format-19 --dry-run --Werror $(SOURCES)
+	@clang-format-19 --dry-run --Werror $(SOURCES)
 	run-clang-tidy-19 -p $(BUILD)-lint -quiet -j $(JOBS) '$(CURDIR)/(src|tests)/.*\.cpp$$' >$(BUILD)-lint/tidy.log 2>&1 \
 	  || { grep -E 'warning:|error:' -A3 $(BUILD)-lint/tidy.log; exit 1; }
 
