@@ -77,16 +77,29 @@ std::optional<ParameterBindings> bind_operands(Pos pos, List<FormalFunctionParam
   return bind_groups(formals, {ActualFunctionParameter{pos, operands}});
 }
 
-// The precondition of a user's function, when the application supplies all its parameters.
-ValueExpr precondition_part(Pos pos, ValueDefinition definition, List<ActualFunctionParameter> groups) {
+// `(/)(1, k)` and `(/)((1, k))`: an operator applied by name takes its operands as `1 / k` does.
+List<ValueExpr> operands_of(const ActualFunctionParameter& group) {
+  const auto* display = group.arguments.is_singleton() ? group.arguments.front().as<product>() : nullptr;
+  return display ? display->components : group.arguments;
+}
+
+std::optional<ParameterBindings> bind_arguments(Pos pos, ValueId function, List<FormalFunctionParameter> formals,
+                                                List<ActualFunctionParameter> groups) {
+  if (auto bindings = bind_groups(formals, groups)) return bindings;
+  if (!function->name.op_op() || !groups.is_singleton()) return std::nullopt;
+  return bind_operands(pos, formals, operands_of(groups.front()));
+}
+
+// The precondition of a function, when the application supplies all its parameters.
+ValueExpr precondition_part(Pos pos, ValueId function, List<ActualFunctionParameter> groups) {
   const auto with_pre = [&](List<FormalFunctionParameter> formals, const OptPreCondition& pre) -> ValueExpr {
     if (!pre) return no_val{};
-    const auto bindings = bind_groups(formals, groups);
+    const auto bindings = bind_arguments(pos, function, formals, groups);
     return bindings ? let_parameters(pos, *bindings, pre->condition) : no_val{};
   };
-  return definition.match([&](const value_definition::expl_fun& f) { return with_pre(f.groups, f.pre); },
-                          [&](const value_definition::impl_fun& f) { return with_pre(f.groups, f.pre); },
-                          [](const auto&) -> ValueExpr { return no_val{}; });
+  return function->definition.match([&](const value_definition::expl_fun& f) { return with_pre(f.groups, f.pre); },
+                                    [&](const value_definition::impl_fun& f) { return with_pre(f.groups, f.pre); },
+                                    [](const auto&) -> ValueExpr { return no_val{}; });
 }
 
 // That each group lies in the domain of what is applied so far: the function, or the list or map that it gives.
@@ -124,7 +137,7 @@ ValueExpr application_condition(Context& cx, const application& applied) {
   return function.match(
       [&](const val_occ& value) -> ValueExpr {
         const ValueExpr arguments = arguments_condition(cx, function, value.id->type, groups);
-        const ValueExpr pre = precondition_part(pos, value.id->definition, groups);
+        const ValueExpr pre = precondition_part(pos, value.id, groups);
         return is_no_val(pre) ? arguments : and_expr(pos, arguments, pre);
       },
       [&](const var_occ& variable) { return arguments_condition(cx, function, variable.id->type, groups); },

@@ -124,3 +124,19 @@ An operator of one's own with a precondition, written infix or prefix, in either
   let p = (m, -m) in p = p end
   
   vekck completed: 4 confidence conditions generated
+
+An operator applied by name takes its operands as it does between them.
+
+  $ cat > D.vek <<EOF
+  > scheme D = class value k : Int, a : Int = (/)(1, k) + (\)((7, k)) end
+  > EOF
+  $ vekck -c D.vek 2>/dev/null
+  D.vek:1:46: CC:
+  -- application arguments and/or precondition
+  let x = 1, y = k in y ~= 0 end
+  
+  D.vek:1:58: CC:
+  -- application arguments and/or precondition
+  let x = 7, y = k in y ~= 0 end
+  
+  vekck completed: 2 confidence conditions generated
