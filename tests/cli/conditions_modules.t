@@ -68,6 +68,24 @@ also those of every context module, and a scheme's own once, at its first instan
   
   vekck completed: 6 confidence conditions generated
 
+A context object's own definitions get none under -c, but the instantiations in it get theirs.
+
+  $ cat > N.vek <<EOF
+  > S, M
+  > object N : S(M)
+  > EOF
+  $ cat > C.vek <<EOF
+  > N
+  > scheme C = class value c : Nat = 1 end
+  > EOF
+  $ vekck -c C.vek 2>/dev/null
+  N.vek:2:14: CC:
+  -- actual parameter class implements formal parameter class:
+  -- M.vek:1:24: IC: type of value changed
+  M.k >= 0
+  
+  vekck completed: 1 confidence condition generated
+
 A formal parameter's class gets its conditions at the level of its scheme.
 
   $ cat > B.vek <<EOF
