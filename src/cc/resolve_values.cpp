@@ -119,9 +119,19 @@ ValueId operator_meaning(Context& cx, ValueIds candidates, TypeExpr operands, Ty
   return select_meaning(cx, candidates, chosen);
 }
 
+// Of the meanings that give the expected type, those that take a pair: `+` and `-` are prefix operators too. The
+// operands, which would not fit the others, need then not be typed again, and a long sum takes linear time.
+Results infix_meanings(Context& cx, const ValueIds& candidates, TypeExpr expected) {
+  Results meanings = select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
+  Results taking_pairs;
+  for (const Result& meaning : meanings)
+    if (operand_pair(cx, meaning.type)) taking_pairs.push_back(meaning);
+  return taking_pairs.empty() ? meanings : taking_pairs;
+}
+
 ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) {
   const ValueIds candidates = lookup_value_name(cx, infix.pos, name::name{infix.pos, infix.op});
-  const Results meanings = select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
+  const Results meanings = infix_meanings(cx, candidates, expected);
   const auto [operands, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operand_pair(cx, meaning); },
       [&] {

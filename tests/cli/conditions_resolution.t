@@ -194,3 +194,10 @@ compared at each.
   A.z = A.z
   
   vekck completed: 3 confidence conditions generated
+
+A long sum takes linear time: of the meanings of `+`, only those that take a pair can apply, so the operands need not
+be typed again at every level.
+
+  $ { printf 'scheme S = class value i : Int, s : Int = i'; for k in $(seq 10000); do printf ' + i'; done; echo ' end'; } > S.vek
+  $ timeout 5 vekck -c S.vek 2>/dev/null
+  vekck completed: 0 confidence conditions generated
