@@ -8,6 +8,7 @@
 #include "env/object_lookup.h"
 #include "env/value_checks.h"
 #include "types/name_lookup.h"
+#include "types/resolution.h"
 #include "types/shapes.h"
 
 namespace vek {
@@ -99,9 +100,12 @@ List<ValueExpr> cc_resolve_indices(Context& cx, const obj_appl& element, ObjectC
 
 }  // namespace
 
+// A function type as written, as in `all g : Int -> Int :- ...`, becomes the checked one. Left as written, it would
+// be the same as no other type, not even itself in another class, and give no conditions of its own.
 TypeExpr cc_resolve_type_expr(Context& cx, TypeExpr type) {
   using namespace type_expr;
-  if (type.is<function, defined>()) return type;
+  if (type.is<defined>()) return type;
+  if (type.is<function>()) return cc_resolve_type_expr(cx, resolve_type_expr(cx, type));
   if (const auto* named = type.as<named_type>()) return cc_resolve_named_type(cx, *named);
   if (const auto* restricted = type.as<subtype>()) return cc_resolve_subtype(cx, *restricted);
   type = map_component_types(type, [&](TypeExpr component) { return cc_resolve_type_expr(cx, component); });

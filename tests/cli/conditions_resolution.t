@@ -195,6 +195,41 @@ compared at each.
   
   vekck completed: 3 confidence conditions generated
 
+A function type written in a typing or a disambiguation is resolved as a declared one is: its subtypes must not be
+empty, a partial function said to be total must be so, and the same typing in two classes is the same.
+
+  $ cat > F.vek <<EOF
+  > scheme F = class
+  >   value f : Int -~-> Int
+  >   axiom
+  >     (f : Int -> Int) = f,
+  >     all h : Int -> {| n : Int :- n > 1 |} :- h = h,
+  >     (-\\ x : Int -> {| n : Int :- n > 3 |} :- x(1)) = (-\\ y : Int -> Int :- 1)
+  > end
+  > EOF
+  $ vekck -c F.vek 2>/dev/null
+  F.vek:4:10: CC:
+  -- value in subtype
+  all x_ : Int :- exists! y_ : Int :- y_ = f(x_)
+  
+  F.vek:5:34: CC:
+  -- subtype not empty
+  exists n : Int :- n > 1
+  
+  F.vek:6:34: CC:
+  -- subtype not empty
+  exists n : Int :- n > 3
+  
+  vekck completed: 3 confidence conditions generated
+  $ cat > R.vek <<EOF
+  > scheme R(Y : class value z : Int axiom all g : Int -> Int :- g(z) = g(z) end) = class end
+  > EOF
+  $ cat > U.vek <<EOF
+  > R scheme U = class object B : R(A), A : class value z : Int axiom all g : Int -> Int :- g(z) = g(z) end end
+  > EOF
+  $ vekck -c U.vek 2>/dev/null
+  vekck completed: 0 confidence conditions generated
+
 A long sum takes linear time: of the meanings of `+`, only those that take a pair can apply, so the operands need not
 be typed again at every level.
 
