@@ -69,11 +69,12 @@ ObjectExpr cc_resolve_object_name(Context& cx, ObjectExpr object, Name name, Obj
   return obj_occ{name_pos(name), last};
 }
 
-// The index type of what `O[i]` applies: an array expression's typings, else the array entry that the name stands for.
+// The index type of what `O[i]` applies: an array expression's typings, else the array entry that O stands for.
 TypeExpr applied_index_type(Context& cx, ObjectExpr applied, ObjectChain chain) {
   if (const auto* fitting = applied.as<obj_fit>()) return applied_index_type(cx, fitting->object, chain);
   if (const auto* array = applied.as<obj_array>()) return cc_resolve_type_expr(cx, merge_typings(array->typings).type);
-  const ObjectId object = chain.empty() ? nullptr : chain.back();
+  ObjectId object = chain.empty() ? nullptr : chain.back();
+  if (applied.is<obj_occ, qual_occ>()) object = object_expr_id(applied);
   if (!object || !object->index_type) no_rule_applicable();
   return *object->index_type;
 }
