@@ -1,8 +1,6 @@
 #include "cc/resolve_class.h"
 
-#include <ranges>
 #include <unordered_map>
-#include <vector>
 
 #include "cc/generate.h"
 #include "cc/implementation.h"
@@ -157,11 +155,13 @@ class ResolutionPass final : public ClassPass {
   using ClassPass::ClassPass;
 
  private:
-  // An object is resolved where it is declared, or earlier if it is the actual parameter of an instantiation before it:
-  // `object B : S(A), A : class ... end`.
-  struct PendingObject {
+  // An object is resolved where it is declared. If it is the actual parameter of an instantiation before that, as A
+  // in `object B : S(A), A : class ... end`, its definitions are resolved ahead too, so that they can be compared; that
+  // prints nothing, so the conditions still come in the order of the declarations.
+  struct DeclaredObject {
     const ObjectDef* def;
     Scope scope;
+    bool resolved_ahead = false;
   };
 
   void before_basic(const class_::basic& basic) override {
@@ -169,7 +169,7 @@ class ResolutionPass final : public ClassPass {
       if (const auto* objects = decl.as<decl::object_decl>())
         for (const ObjectDef& def : objects->defs)
           if (const ObjectId object = declared_object(cx, def))
-            pending_.insert_or_assign(object, PendingObject{&def, cx.scope});
+            objects_.insert_or_assign(object, DeclaredObject{&def, cx.scope});
   }
 
   void declaration(Decl decl) override {
@@ -183,25 +183,39 @@ class ResolutionPass final : public ClassPass {
   }
 
   void resolve_object(ObjectId object) {
-    const auto found = pending_.find(object);
-    if (found == pending_.end()) return;
-    const PendingObject pending = found->second;
-    pending_.erase(found);
-    const ScopeSwitch place(cx, pending.scope);
+    const auto found = objects_.find(object);
+    if (found == objects_.end()) return;
+    const DeclaredObject declared = found->second;
+    objects_.erase(found);
+    walk_object(object, declared);
+  }
+
+  void resolve_ahead(ObjectId object) {
+    const auto found = objects_.find(object);
+    if (found == objects_.end() || found->second.resolved_ahead) return;
+    found->second.resolved_ahead = true;
+    const Override quiet(cx.resolving_ahead, true);
+    walk_object(object, found->second);
+  }
+
+  void walk_object(ObjectId object, DeclaredObject declared) {
+    const ScopeSwitch place(cx, declared.scope);
     const ObjectLevels levels(cx, object);
-    walk(pending.def->class_expr);
+    walk(declared.def->class_expr);
   }
 
   // The scheme's own conditions come at its first instantiation, unless it needs none.
   void instantiation(const class_::instantiation& use, SchemeId scheme) override {
-    const ParamFits fits = param_fits(cx, use);
-    for (const ParamFit& fit : std::vector(fits.begin(), fits.end()) | std::views::reverse) resolve_object(fit.actual);
-    cc_actual_parameter_implementations(cx, fits);
+    if (!cx.resolving_ahead) {
+      const ParamFits fits = param_fits(cx, use);
+      for (const ParamFit& fit : fits) resolve_ahead(fit.actual);
+      cc_actual_parameter_implementations(cx, fits);
+    }
     walk_scheme(scheme);
-    if (cx.seen_idents.insert(scheme->name).second) cc_generate_class(cx, scheme->class_expr);
+    if (!cx.resolving_ahead && cx.seen_idents.insert(scheme->name).second) cc_generate_class(cx, scheme->class_expr);
   }
 
-  std::unordered_map<ObjectId, PendingObject> pending_;
+  std::unordered_map<ObjectId, DeclaredObject> objects_;
 };
 
 }  // namespace

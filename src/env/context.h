@@ -33,6 +33,7 @@ struct Context {
   List<SchemeId> open_schemes{};  // whose classes the passes are in, by way of instantiations
 
   std::unordered_set<Ident> seen_idents{};  // the schemes that need no confidence conditions, or have had them
+  bool resolving_ahead = false;             // an object for confidence conditions, early and printing nothing
   int next_type_number = 100;               // above the type variables of the predefined operators
   CheckedIndex last_checked_index{};
 

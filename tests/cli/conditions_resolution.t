@@ -195,6 +195,32 @@ compared at each.
   
   vekck completed: 3 confidence conditions generated
 
+Two objects may be each other's actual parameters; what is resolved ahead for a comparison prints nothing, so an
+instantiation inside an object declared later still has its conditions in the order of the declarations.
+
+  $ cat > W.vek <<EOF
+  > scheme W(Y : class value z : Int axiom z = z end) = class value z : Int axiom z = z end
+  > EOF
+  $ cat > M.vek <<EOF
+  > W scheme M = class
+  >   object B : W(A), A : W(B),
+  >     E : W(F), F : class value z : Int, w : Int axiom z = w object C : W(D) end,
+  >     D : class value z : Int, w : Int axiom z = w end
+  > end
+  > EOF
+  $ vekck -c M.vek 2>/dev/null
+  M.vek:3:11: CC:
+  -- actual parameter class implements formal parameter class:
+  -- W.vek:1:40: IC: axiom
+  F.z = F.z
+  
+  M.vek:3:73: CC:
+  -- actual parameter class implements formal parameter class:
+  -- W.vek:1:40: IC: axiom
+  D.z = D.z
+  
+  vekck completed: 2 confidence conditions generated
+
 A function type written in a typing or a disambiguation is resolved as a declared one is: its subtypes must not be
 empty, a partial function said to be total must be so, and the same typing in two classes is the same.
 
