@@ -1,6 +1,6 @@
 #include "cc/resolve_class.h"
 
-#include <unordered_map>
+#include <utility>
 
 #include "cc/generate.h"
 #include "cc/implementation.h"
@@ -157,19 +157,14 @@ class ResolutionPass final : public ClassPass {
  private:
   // An object is resolved where it is declared. If it is the actual parameter of an instantiation before that, as A
   // in `object B : S(A), A : class ... end`, its definitions are resolved ahead too, so that they can be compared; that
-  // prints nothing, so the conditions still come in the order of the declarations.
-  struct DeclaredObject {
-    const ObjectDef* def;
-    Scope scope;
-    bool resolved_ahead = false;
-  };
-
+  // prints nothing, so the conditions still come in the order of the declarations. The objects wait in the context,
+  // since the instantiation may be in a `local` expression, which has a pass of its own.
   void before_basic(const class_::basic& basic) override {
     for (Decl decl : basic.decls)
       if (const auto* objects = decl.as<decl::object_decl>())
         for (const ObjectDef& def : objects->defs)
           if (const ObjectId object = declared_object(cx, def))
-            objects_.insert_or_assign(object, DeclaredObject{&def, cx.scope});
+            cx.objects_to_resolve.insert_or_assign(object, DeclaredObject{&def, cx.scope});
   }
 
   void declaration(Decl decl) override {
@@ -183,22 +178,26 @@ class ResolutionPass final : public ClassPass {
   }
 
   void resolve_object(ObjectId object) {
-    const auto found = objects_.find(object);
-    if (found == objects_.end()) return;
+    const auto found = cx.objects_to_resolve.find(object);
+    if (found == cx.objects_to_resolve.end()) return;
     const DeclaredObject declared = found->second;
-    objects_.erase(found);
+    cx.objects_to_resolve.erase(found);
     walk_object(object, declared);
   }
 
-  void resolve_ahead(ObjectId object) {
-    const auto found = objects_.find(object);
-    if (found == objects_.end() || found->second.resolved_ahead) return;
-    found->second.resolved_ahead = true;
-    const Override quiet(cx.resolving_ahead, true);
-    walk_object(object, found->second);
+  // The actual itself, or the object declared here that holds it: the X of `S(X.A)`.
+  void resolve_ahead(ObjectId actual) {
+    for (ObjectId object : actual->enclosing_objects.prepended(actual)) {
+      const auto found = cx.objects_to_resolve.find(object);
+      if (found == cx.objects_to_resolve.end()) continue;
+      if (std::exchange(found->second.resolved_ahead, true)) return;
+      const DeclaredObject declared = found->second;
+      const Override quiet(cx.resolving_ahead, true);
+      return walk_object(object, declared);
+    }
   }
 
-  void walk_object(ObjectId object, DeclaredObject declared) {
+  void walk_object(ObjectId object, const DeclaredObject& declared) {
     const ScopeSwitch place(cx, declared.scope);
     const ObjectLevels levels(cx, object);
     walk(declared.def->class_expr);
@@ -214,8 +213,6 @@ class ResolutionPass final : public ClassPass {
     walk_scheme(scheme);
     if (!cx.resolving_ahead && cx.seen_idents.insert(scheme->name).second) cc_generate_class(cx, scheme->class_expr);
   }
-
-  std::unordered_map<ObjectId, DeclaredObject> objects_;
 };
 
 }  // namespace

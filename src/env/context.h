@@ -1,6 +1,7 @@
 // The state of a check. The rules are free functions that take it first.
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -19,6 +20,13 @@ struct CheckedIndex {
   Scope scope;
 };
 
+// An object definition, with the scope where it stands.
+struct DeclaredObject {
+  const ObjectDef* def;
+  Scope scope;
+  bool resolved_ahead = false;
+};
+
 struct Context {
   const Options& options;
   Diagnostics& diagnostics;
@@ -33,8 +41,11 @@ struct Context {
   List<SchemeId> open_schemes{};  // whose classes the passes are in, by way of instantiations
 
   std::unordered_set<Ident> seen_idents{};  // the schemes that need no confidence conditions, or have had them
-  bool resolving_ahead = false;             // an object for confidence conditions, early and printing nothing
-  int next_type_number = 100;               // above the type variables of the predefined operators
+  // For confidence conditions: the objects of the classes being resolved that are not yet, and whether one is being
+  // resolved early, printing nothing.
+  std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
+  bool resolving_ahead = false;
+  int next_type_number = 100;  // above the type variables of the predefined operators
   CheckedIndex last_checked_index{};
 
   Message error(Pos pos) { return diagnostics.error(pos); }

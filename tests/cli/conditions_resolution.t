@@ -221,6 +221,22 @@ instantiation inside an object declared later still has its conditions in the or
   
   vekck completed: 2 confidence conditions generated
 
+The instantiation may be inside a local expression, and the actual inside an object declared later.
+
+  $ cat > N.vek <<EOF
+  > W scheme N = class
+  >   value v : Int = local object C : W(X.A) in C.z end
+  >   object X : class object A : class value z : Int, w : Int axiom z = w end end
+  > end
+  > EOF
+  $ vekck -c N.vek 2>/dev/null
+  N.vek:2:40: CC:
+  -- actual parameter class implements formal parameter class:
+  -- W.vek:1:40: IC: axiom
+  X.A.z = X.A.z
+  
+  vekck completed: 1 confidence condition generated
+
 A function type written in a typing or a disambiguation is resolved as a declared one is: its subtypes must not be
 empty, a partial function said to be total must be so, and the same typing in two classes is the same.
 
