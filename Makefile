@@ -1,4 +1,5 @@
 # The front door. `make` builds build/vekck; `make demo` shows it at work; `make test` runs every test.
+# `make install` puts build/vekck and its manual page under $(DESTDIR)$(PREFIX).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?=
@@ -6,7 +7,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 2>/dev/null)
 
-.PHONY: all demo test format lint clean
+.PHONY: all demo test install format lint clean
 
 all:
 	@tools/require compiler cmake bison
@@ -21,6 +22,11 @@ test:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+install: all
+	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
+	install -m 755 $(BUILD)/vekck $(DESTDIR)$(PREFIX)/bin/vekck
+	install -m 644 docs/vekck.1 $(DESTDIR)$(PREFIX)/share/man/man1/vekck.1
 
 format:
 	@tools/require clang-format
