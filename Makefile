@@ -7,12 +7,18 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 2>/dev/null)
 
-.PHONY: all demo test install format lint clean
+.PHONY: all demo test format lint clean
 
 all:
 	@tools/require compiler cmake bison
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
+
+.PHONY: install
+install: all
+	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
+	install -m 755 $(BUILD)/vekck $(DESTDIR)$(PREFIX)/bin/vekck
+	install -m 644 docs/vekck.1 $(DESTDIR)$(PREFIX)/share/man/man1/vekck.1
 
 demo: all
 	@tools/demo $(BUILD)/vekck examples
@@ -22,11 +28,6 @@ test:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
-
-install: all
-	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
-	install -m 755 $(BUILD)/vekck $(DESTDIR)$(PREFIX)/bin/vekck
-	install -m 644 docs/vekck.1 $(DESTDIR)$(PREFIX)/share/man/man1/vekck.1
 
 format:
 	@tools/require clang-format
