@@ -2,6 +2,7 @@
 #pragma once
 
 #include "types/name_lookup.h"
+#include "values/results.h"
 
 namespace vek {
 
@@ -18,5 +19,16 @@ TypeExpr applied_result_type(Context& cx, TypeExpr type, std::size_t group_count
 
 // The first candidate whose type overlaps `wanted`; null if there is none.
 ValueId select_value_id_by_type(Context& cx, ValueIds candidates, TypeExpr wanted);
+
+// The alternatives whose result, after so many argument groups, overlaps `expected`.
+Results select_results_by_result_type(Context& cx, const Results& alternatives, TypeExpr expected,
+                                      std::size_t group_count);
+
+// The alternatives whose parameter some alternative of the argument fits.
+Results select_results_by_arg_results(Context& cx, const Results& alternatives, const Results& arguments);
+
+// The same, with the alternatives of the first group of arguments, which must be there. It types them in the current
+// scope.
+Results select_results_by_first_args(Context& cx, const Results& alternatives, List<ActualFunctionParameter> groups);
 
 }  // namespace vek

@@ -1,5 +1,6 @@
 #include "driver/check_modules.h"
 
+#include "cc/generate.h"
 #include "driver/module_order.h"
 #include "objects/objects_pass.h"
 #include "objects/outside_view.h"
@@ -18,12 +19,15 @@ void announce_end(Context& cx, std::string_view outcome, Ident name) {
   cx.diagnostics.note() << outcome << ' ' << name;
 }
 
+Level level_of(bool is_top) { return is_top ? Level::top : Level::lower; }
+
 // The formal parameters are checked as if they were the objects of a class.
-Declarations<ObjectId> check_scheme_params(Context& cx, const SchemeDef& def) {
+Declarations<ObjectId> check_scheme_params(Context& cx, const SchemeDef& def, bool is_top) {
   if (def.parameters.empty()) return {};
   const Class parameters = class_::basic{{decl::object_decl{def.pos, def.parameters}}};
   const EnvLevel level(cx);
   check_class(cx, parameters);
+  generate_confidence_conditions(cx, parameters, level_of(is_top));
   return cx.scope.basic().objects;
 }
 
@@ -31,10 +35,10 @@ Declarations<ObjectId> check_scheme_params(Context& cx, const SchemeDef& def) {
 void check_module(Context& cx, const SchemeDef& def, bool is_top) {
   const bool load_only = !is_top && cx.options.cc_enabled();
   announce_start(cx, load_only ? "Loading" : "Checking", def.name);
-  const Override parameters(cx.param_env, check_scheme_params(cx, def));
+  const Override parameters(cx.param_env, check_scheme_params(cx, def, is_top));
   if (!load_only) check_class(cx, def.class_expr);
   announce_end(cx, load_only ? "Loaded" : "Finished", def.name);
-  if (is_top) return;
+  if (is_top) return generate_confidence_conditions(cx, def.class_expr, Level::top);
 
   if (!cx.options.cc_full()) cx.seen_idents.insert(def.name);
   cx.schemes =
@@ -56,6 +60,7 @@ void check_module(Context& cx, const ObjectDef& def, bool is_top) {
   define_class_values(cx, def.class_expr);
   check_class_values(cx, def.class_expr);
   announce_end(cx, "Finished", def.name);
+  generate_confidence_conditions(cx, def.class_expr, level_of(is_top));
   if (is_top) return;
 
   object->outer_env = cx.scope.node;
@@ -63,12 +68,14 @@ void check_module(Context& cx, const ObjectDef& def, bool is_top) {
   cx.global_objects = cx.global_objects.with(object);
 }
 
-// A theory is checked as a class that has nothing but its axioms.
-void check_module(Context& cx, const TheoryDef& def, bool /*is_top*/) {
+// A theory is checked as a class that has nothing but its axioms. Only -cc asks for the conditions of one in the
+// context.
+void check_module(Context& cx, const TheoryDef& def, bool is_top) {
   announce_start(cx, "Checking", def.name);
   const Class axioms = class_::basic{{decl::axiom_decl{def.pos, def.axioms}}};
   check_class(cx, axioms);
   announce_end(cx, "Finished", def.name);
+  if (is_top || cx.options.cc_full()) generate_confidence_conditions(cx, axioms, level_of(is_top));
 }
 
 void check_module(Context& cx, const DevtRelationDef& def, bool is_top) {

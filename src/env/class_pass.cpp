@@ -16,6 +16,7 @@ SchemeId lookup_scheme(const Context& cx, Name name) {
 void ClassPass::walk(Class class_expr) {
   class_expr.match(
       [&](const class_::basic& basic) {
+        before_basic(basic);
         for (const Decl decl : basic.decls) declaration(decl);
       },
       [&](const class_::extend& extend) { walk_extend(extend); },

@@ -19,6 +19,9 @@ class ClassPass {
  protected:
   virtual void declaration(Decl decl) = 0;
 
+  // Before the declarations of a `class ... end`, in its part of the scope.
+  virtual void before_basic(const class_::basic& /*basic*/) {}
+
   // Unless it is overridden, an instantiation stands for the scheme's class.
   virtual void instantiation(const class_::instantiation& /*use*/, SchemeId scheme) { walk_scheme(scheme); }
   virtual void undefined_scheme(Name /*name*/) {}

@@ -1,0 +1,73 @@
+#include "cc/conditions_definitions.h"
+
+#include "cc/expr_builders.h"
+#include "cc/maximal_types.h"
+#include "cc/membership.h"
+#include "types/shapes.h"
+
+namespace vek {
+
+using namespace value_expr;
+
+namespace {
+
+// A parameter typing for each group, and what remains of the function type after them.
+struct ParameterTypings {
+  List<Typing> typings;
+  TypeExpr result;
+  bool readonly;  // no group's result writes, inputs or outputs
+};
+
+ParameterTypings function_parameter_typings(Context& cx, List<FormalFunctionParameter> groups, TypeExpr type) {
+  ListBuilder<Typing> typings;
+  bool readonly = true;
+  for (const FormalFunctionParameter& group : groups) {
+    const auto& [parameter, arrow, result] = as_function_type(cx, type).get<type_expr::fun>();
+    typings.push_back(typing::single{group.pos, group_binding(group), parameter});
+    readonly = readonly && result.effects.readonly();
+    type = result.type;
+  }
+  return {typings.finish(), type, readonly};
+}
+
+// With `pre p`, the condition becomes `p is true => condition`.
+ValueExpr under_precondition(Pos pos, const OptPreCondition& pre, ValueExpr condition) {
+  if (!pre) return condition;
+  return implies_expr(pos, equivalence{pos, pre->condition, true_expr(pos), std::nullopt}, condition);
+}
+
+// let x_ = body in x_ in result end is let x_ = body in true end: the body may change the state, so it is not repeated.
+ValueExpr effectful_result_within(Context& cx, Pos pos, ValueExpr body, TypeExpr result) {
+  const IdOrOp x = intern_text("x_");
+  const auto bind_result = [&](ValueExpr condition) -> ValueExpr {
+    return let_expr{pos, {let_binding_def(pos, binding::single{pos, x}, body)}, condition};
+  };
+  return equivalence{pos, bind_result(value_in_type_condition(cx, name_expr(pos, x), result)),
+                     bind_result(true_expr(pos)), std::nullopt};
+}
+
+}  // namespace
+
+ValueExpr implicit_value_condition(Pos pos, Typing typing, Restriction restriction) {
+  return quantified{pos, Quantifier::exists, {typing}, restriction};
+}
+
+ValueExpr explicit_function_condition(Context& cx, Pos pos, ValueId function) {
+  const auto& [groups, body, pre] = function->definition.get<value_definition::expl_fun>();
+  const ParameterTypings parameters = function_parameter_typings(cx, groups, function->type);
+  if (is_maximal_type(parameters.result)) return no_val{};
+  const ValueExpr within = parameters.readonly ? value_in_type_condition(cx, body, parameters.result)
+                                               : effectful_result_within(cx, pos, body, parameters.result);
+  return quantified_expr(pos, Quantifier::all, parameters.typings, under_precondition(pos, pre, within));
+}
+
+ValueExpr implicit_function_condition(Context& cx, Pos pos, ValueId function) {
+  const auto& [groups, post, pre] = function->definition.get<value_definition::impl_fun>();
+  const ParameterTypings parameters = function_parameter_typings(cx, groups, function->type);
+  if (!parameters.readonly || !post.naming) return no_val{};
+  const ValueExpr possible = quantified_expr(
+      pos, Quantifier::exists, {typing::single{pos, post.naming->binding, parameters.result}}, post.condition);
+  return quantified_expr(pos, Quantifier::all, parameters.typings, under_precondition(pos, pre, possible));
+}
+
+}  // namespace vek

@@ -1,0 +1,20 @@
+#include "cc/emission.h"
+
+#include "cc/expr_builders.h"
+#include "cc/simplify.h"
+#include "pp/pretty_print.h"
+
+namespace vek {
+
+// Conditions are only generated for a specification without errors, and at the default line length.
+void emit_confidence_condition(Context& cx, Pos pos, std::string_view label, ValueExpr condition) {
+  const ValueExpr simplified = simplify_condition(condition);
+  if (is_no_val(simplified) || is_true(simplified)) return;
+  cx.diagnostics.begin_confidence_condition(pos);
+  std::ostream& out = cx.diagnostics.out();
+  out << "-- " << label;
+  pretty_print_value_expr(out, simplified, cx.options.line_length, cx.diagnostics.positions(), false);
+  out << '\n';
+}
+
+}  // namespace vek

@@ -1,0 +1,84 @@
+// Lists of expressions, and the applications of overloaded functions.
+#include "cc/overloads.h"
+#include "cc/resolve_parts.h"
+#include "cc/resolve_values.h"
+#include "env/value_checks.h"
+#include "types/shapes.h"
+#include "values/bindings.h"
+#include "values/expressions.h"
+
+namespace vek {
+
+namespace {
+
+// One argument, or the components of the parameter for several. `f()` keeps its empty group.
+List<ValueExpr> cc_resolve_arguments(Context& cx, const ActualFunctionParameter& group, TypeExpr parameter) {
+  if (group.arguments.is_singleton()) return {cc_resolve_value_expr(cx, group.arguments.front(), parameter)};
+  const ValueExpr tuple = cc_resolve_value_expr(cx, value_expr::product{group.pos, group.arguments}, parameter);
+  return tuple.get<value_expr::product>().components;
+}
+
+// Each group against the parameter of what the groups before it leave.
+List<ActualFunctionParameter> cc_resolve_actual_params(Context& cx, List<ActualFunctionParameter> groups,
+                                                       TypeExpr function) {
+  if (groups.empty()) return groups;
+  const auto [parameter, result] = applicable_param_result(cx, function);
+  const List<ActualFunctionParameter> rest = cc_resolve_actual_params(cx, groups.tail(), result);
+  const ActualFunctionParameter& first = groups.front();
+  return rest.prepended({first.pos, cc_resolve_arguments(cx, first, parameter)});
+}
+
+// The type of the one meaning of the function that the context and the first arguments leave.
+TypeExpr chosen_function_type(Context& cx, const value_expr::application& application, TypeExpr expected) {
+  const Results meanings = check_value_expr(cx, application.function);
+  const Results fitting = meanings.size() == 1
+                              ? meanings
+                              : select_results_by_result_type(cx, meanings, expected, application.groups.length());
+  if (fitting.size() == 1) return fitting.front().type;
+  const Results taking = select_results_by_first_args(cx, fitting, application.groups);
+  if (taking.empty()) no_rule_applicable();
+  return taking.front().type;
+}
+
+}  // namespace
+
+List<ValueExpr> cc_resolve_value_exprs_pairwise(Context& cx, List<ValueExpr> exprs, List<TypeExpr> types) {
+  if (exprs.length() != types.length()) no_rule_applicable();
+  ListBuilder<ValueExpr> resolved;
+  for (ValueExpr expr : exprs) {
+    resolved.push_back(cc_resolve_value_expr(cx, expr, types.front()));
+    types = types.tail();
+  }
+  return resolved.finish();
+}
+
+List<ValueExpr> cc_resolve_value_exprs(Context& cx, List<ValueExpr> exprs, TypeExpr type) {
+  return map_list(exprs, [&](ValueExpr expr) { return cc_resolve_value_expr(cx, expr, type); });
+}
+
+ValueExprPair cc_resolve_maplet(Context& cx, ValueExprPair pair, MapParts parts) {
+  const ValueExpr domain = cc_resolve_value_expr(cx, pair.domain, parts.domain);
+  return {domain, cc_resolve_value_expr(cx, pair.range, parts.range)};
+}
+
+List<ValueExprPair> cc_resolve_maplets(Context& cx, List<ValueExprPair> pairs, MapParts parts) {
+  return map_list(pairs, [&](ValueExprPair pair) { return cc_resolve_maplet(cx, pair, parts); });
+}
+
+value_expr::application cc_resolve_application(Context& cx, const value_expr::application& application,
+                                               TypeExpr expected) {
+  const TypeExpr function = chosen_function_type(cx, application, expected);
+  const ValueExpr resolved = cc_resolve_value_expr(cx, application.function, function);
+  return {application.pos, resolved, cc_resolve_actual_params(cx, application.groups, function)};
+}
+
+ValueExpr cc_resolve_lambda_body(Context& cx, LambdaParameter parameter, ValueExpr body, TypeExpr expected) {
+  const LocalScope scope(cx);
+  parameter.match([&](const lambda_parameter::l_typing& typings) { define_typings(cx, typings.typings); },
+                  [&](const lambda_parameter::s_typing& typing) { define_typing(cx, typing.typing); });
+  const auto* function = as_function_type(cx, expected).as<type_expr::fun>();
+  if (!function) no_rule_applicable();
+  return cc_resolve_value_expr(cx, body, function->result.type);
+}
+
+}  // namespace vek

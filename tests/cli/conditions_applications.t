@@ -1,0 +1,142 @@
+Applications of functions, lists and maps, and the preconditions of functions and operators.
+
+  $ cat > A.vek <<EOF
+  > scheme A = class
+  >   type List == empty | cons(head : Int, tail : List)
+  >   value
+  >     f : Nat -~-> Int -> Int
+  >     f(n)(m) is n - m pre n > m,
+  >     l : Int-list, il : Int-inflist, m : Int -m-> Int, i : Int, x : Int,
+  >     a : Int = f(i)(l(i)) + il(i) + m(i) / x,
+  >     b : Int -> Int = f(m(2)),
+  >     c : Int = head(tail(cons(1, empty)))
+  > end
+  > EOF
+  $ vekck -c A.vek 2>/dev/null
+  A.vek:7:21: CC:
+  -- application arguments and/or precondition
+  i isin inds l
+  
+  A.vek:7:16: CC:
+  -- application arguments and/or precondition
+  i >= 0 /\ let n = i, m = l(i) in n > m end
+  
+  A.vek:7:30: CC:
+  -- application arguments and/or precondition
+  i > 0
+  
+  A.vek:7:37: CC:
+  -- application arguments and/or precondition
+  i isin dom m
+  
+  A.vek:7:43: CC:
+  -- application arguments and/or precondition
+  let (x, y) = (m(i), x) in y ~= 0 end
+  
+  A.vek:8:25: CC:
+  -- application arguments and/or precondition
+  2 isin dom m
+  
+  A.vek:8:23: CC:
+  -- application arguments and/or precondition
+  m(2) >= 0
+  
+  A.vek:9:24: CC:
+  -- application arguments and/or precondition
+  let x_ = cons(1, empty) in x_ ~= empty end
+  
+  A.vek:9:19: CC:
+  -- application arguments and/or precondition
+  let x_ = tail(cons(1, empty)) in x_ ~= empty end
+  
+  vekck completed: 9 confidence conditions generated
+
+Where a later operand names an earlier parameter, they are bound together.
+
+  $ cat > B.vek <<EOF
+  > scheme B = class
+  >   value
+  >     f : Int -> Int
+  >     f(y) is 1 / y,
+  >     g : Int -> Int
+  >     g(x) is x / 2,
+  >     h : Int -> Int
+  >     h(x) is 1 / x,
+  >     k : Int >< Int -~-> Int
+  >     k(y, x) is x pre x > y,
+  >     j : Int -> Int
+  >     j(x) is k(x, 1) + k(1, x)
+  > end
+  > EOF
+  $ vekck -c B.vek 2>/dev/null
+  B.vek:4:17: CC:
+  -- application arguments and/or precondition
+  let x = 1, y = y in y ~= 0 end
+  
+  B.vek:6:17: CC:
+  -- application arguments and/or precondition
+  let x = x, y = 2 in y ~= 0 end
+  
+  B.vek:8:17: CC:
+  -- application arguments and/or precondition
+  let (x, y) = (1, x) in y ~= 0 end
+  
+  B.vek:12:14: CC:
+  -- application arguments and/or precondition
+  let (y, x) = (x, 1) in x > y end
+  
+  B.vek:12:24: CC:
+  -- application arguments and/or precondition
+  let (y, x) = (1, x) in x > y end
+  
+  vekck completed: 5 confidence conditions generated
+
+An operator of one's own with a precondition, written infix or prefix, in either form of definition.
+
+  $ cat > C.vek <<EOF
+  > scheme C = class
+  >   type M
+  >   value
+  >     / : M >< Int -~-> M
+  >     a / b is a pre b > 0,
+  >     + : M >< M -~-> M
+  >     +p is m pre p = p,
+  >     - : M -~-> M
+  >     -z is z pre z = z,
+  >     m : M, k : M = m / 2 + m, n : M = +(m, -m)
+  > end
+  > EOF
+  $ vekck -c C.vek 2>/dev/null
+  C.vek:10:24: CC:
+  -- application arguments and/or precondition
+  let a = m, b = 2 in b > 0 end
+  
+  C.vek:10:28: CC:
+  -- application arguments and/or precondition
+  let p = (m / 2, m) in p = p end
+  
+  C.vek:10:45: CC:
+  -- application arguments and/or precondition
+  let z = m in z = z end
+  
+  C.vek:10:40: CC:
+  -- application arguments and/or precondition
+  let p = (m, -m) in p = p end
+  
+  vekck completed: 4 confidence conditions generated
+
+An operator applied by name takes its operands as it does between them.
+
+  $ cat > D.vek <<EOF
+  > scheme D = class value k : Int, a : Int = (/)(1, k) + (\)((7, k)) end
+  > EOF
+  $ vekck -c D.vek 2>/dev/null
+  D.vek:1:46: CC:
+  -- application arguments and/or precondition
+  let x = 1, y = k in y ~= 0 end
+  
+  D.vek:1:58: CC:
+  -- application arguments and/or precondition
+  let x = 7, y = k in y ~= 0 end
+  
+  vekck completed: 2 confidence conditions generated

@@ -1,0 +1,203 @@
+Resolution ties every name and operator to the entry it means before conditions are built from it. What it chose
+shows in the conditions: the precondition of the meaning chosen, and the types of the names that let and case bind.
+
+An overloaded function is chosen by the type that its place expects, and else by its arguments; an operand or an
+equivalence is resolved against what the operator or the other side takes.
+
+  $ cat > A.vek <<EOF
+  > scheme A = class
+  >   value
+  >     f : Int -~-> Int
+  >     f(x) is x pre x > 1,
+  >     f : Bool -~-> Bool
+  >     f(b) is b pre b,
+  >     i : Int,
+  >     k : Int = f(i),
+  >     c : Bool = f(f(2) > 0),
+  >     q : Bool = (f(i) = i) is f(false)
+  > end
+  > EOF
+  $ vekck -c A.vek 2>/dev/null
+  A.vek:8:16: CC:
+  -- application arguments and/or precondition
+  let x = i in x > 1 end
+  
+  A.vek:9:19: CC:
+  -- application arguments and/or precondition
+  let x = 2 in x > 1 end
+  
+  A.vek:9:17: CC:
+  -- application arguments and/or precondition
+  let b = f(2) > 0 in b end
+  
+  A.vek:10:18: CC:
+  -- application arguments and/or precondition
+  let x = i in x > 1 end
+  
+  A.vek:10:31: CC:
+  -- application arguments and/or precondition
+  let b = false in b end
+  
+  vekck completed: 5 confidence conditions generated
+
+A let binds its names with the most precise type of their value, so that n, u and the length of r are known to be
+natural numbers. Patterns, list bindings and case branches bind theirs with the types of the parts they match.
+
+  $ cat > B.vek <<EOF
+  > scheme B = class
+  >   type L == nil | cons(hd : Int, tl : L)
+  >   value
+  >     g : Nat -> Int,
+  >     x : Int,
+  >     a : Int = let n = 1, m = n + x in g(n) + g(m) end,
+  >     b : Int = let (u, v) = (2, x) in g(u) + g(v) end,
+  >     c : Int = let cons(h, t) = cons(4, nil) in g(h) end,
+  >     d : Int-list = <. g(j) | j in <. 1 .. 3 .> .>,
+  >     e : Int = case (3, x) of (1, w) -> g(w), (y, z) -> g(y) + g(z) end,
+  >     f : Int = case <. x .> of <. y .> ^ r -> g(y) + g(len r), _ -> 0 end
+  > end
+  > EOF
+  $ vekck -c B.vek 2>/dev/null
+  B.vek:6:47: CC:
+  -- application arguments and/or precondition
+  m >= 0
+  
+  B.vek:7:46: CC:
+  -- application arguments and/or precondition
+  v >= 0
+  
+  B.vek:8:49: CC:
+  -- application arguments and/or precondition
+  h >= 0
+  
+  B.vek:9:24: CC:
+  -- application arguments and/or precondition
+  j >= 0
+  
+  B.vek:10:41: CC:
+  -- application arguments and/or precondition
+  w >= 0
+  
+  B.vek:10:57: CC:
+  -- application arguments and/or precondition
+  y >= 0
+  
+  B.vek:10:64: CC:
+  -- application arguments and/or precondition
+  z >= 0
+  
+  B.vek:11:47: CC:
+  -- application arguments and/or precondition
+  y >= 0
+  
+  vekck completed: 8 confidence conditions generated
+
+A parameter hides the variable of its name; a local expression gets entries of its own, whose definitions have
+their conditions too.
+
+  $ cat > D.vek <<EOF
+  > scheme D = class
+  >   variable v, x : Nat, y : Int := -1
+  >   channel ch : Nat
+  >   value
+  >     h : Nat -> write v Unit
+  >     h(x) is v := x,
+  >     k : Unit -> write v read y Unit
+  >     k() is v := y,
+  >     m : Int -> in ch write v Int
+  >     m(a) is local variable t : Int := a value b : Nat = a in v := ch? + b ; t := b ; t end
+  > end
+  > EOF
+  $ vekck -c D.vek 2>/dev/null
+  D.vek:8:17: CC:
+  -- assigned value in subtype
+  y >= 0
+  
+  D.vek:10:57: CC:
+  -- value in subtype
+  a >= 0
+  
+  vekck completed: 2 confidence conditions generated
+
+Qualifiers are resolved with their array indices: in the accesses of a function type, of an element of an array
+expression, and of the element of a comprehended access, whose bound index is left as it is written. An operator
+name may be a map.
+
+  $ cat > C.vek <<EOF
+  > scheme C = class
+  >   object O[i : Nat] : class object P : class variable v : Int end value k : Int end
+  >   object R[i : Int] : class variable w : Int end
+  >   type T
+  >   value
+  >     f : Unit -> read O[n - 1].P.v Unit, n : Int,
+  >     g : Int -> write {R[j].w | j : Int :- j > 0} Unit,
+  >     card : T -m-> Int, t : T
+  >   axiom
+  >     [| i, j : Nat :- O[i] |][1, 2 - 3].k = O[4 - 5].k,
+  >     card t = 0
+  > end
+  > EOF
+  $ vekck -cc C.vek 2>/dev/null
+  C.vek:6:22: CC:
+  -- object array arguments
+  n - 1 >= 0
+  
+  C.vek:10:22: CC:
+  -- object array arguments
+  2 - 3 >= 0
+  
+  C.vek:10:44: CC:
+  -- object array arguments
+  4 - 5 >= 0
+  
+  vekck completed: 3 confidence conditions generated
+
+An actual parameter may be declared after the instantiation: its class is resolved before it is compared with the
+formal's. The scheme's own conditions come once under -cc, at its first instantiation; the actual parameters are
+compared at each.
+
+  $ cat > Q.vek <<EOF
+  > scheme Q(Y : class type E value z : E axiom z = z end) =
+  >   class value x : Y.E, n : Nat = 1 - 1 end
+  > EOF
+  $ cat > T.vek <<EOF
+  > Q scheme T = class
+  >   object B : Q(A), A : class type E value z : E, w : E axiom z = w end,
+  >     C : Q(A)
+  > end
+  > EOF
+  $ vekck -c T.vek 2>/dev/null
+  T.vek:2:16: CC:
+  -- actual parameter class implements formal parameter class:
+  -- Q.vek:1:45: IC: axiom
+  A.z = A.z
+  
+  T.vek:3:11: CC:
+  -- actual parameter class implements formal parameter class:
+  -- Q.vek:1:45: IC: axiom
+  A.z = A.z
+  
+  vekck completed: 2 confidence conditions generated
+  $ vekck -cc T.vek 2>/dev/null
+  T.vek:2:16: CC:
+  -- actual parameter class implements formal parameter class:
+  -- Q.vek:1:45: IC: axiom
+  A.z = A.z
+  
+  Q.vek:2:34: CC:
+  -- value in subtype
+  1 - 1 >= 0
+  
+  T.vek:3:11: CC:
+  -- actual parameter class implements formal parameter class:
+  -- Q.vek:1:45: IC: axiom
+  A.z = A.z
+  
+  vekck completed: 3 confidence conditions generated
+
+A long sum takes linear time: of the meanings of `+`, only those that take a pair can apply, so the operands need not
+be typed again at every level.
+
+  $ { printf 'scheme S = class value i : Int, s : Int = i'; for k in $(seq 10000); do printf ' + i'; done; echo ' end'; } > S.vek
+  $ timeout 5 vekck -c S.vek 2>/dev/null
+  vekck completed: 0 confidence conditions generated
