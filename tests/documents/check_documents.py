@@ -12,7 +12,6 @@ repository, so that its commands run where the document lies (examples/README.md
   next command are what it writes, standard output and standard error together. Blanks at the ends of lines do not
   count, since editors drop them.
 - A module that no command names must check without errors. It is checked before it is replaced, or at the end.
-- A transcript just after the line <!-- not checked --> is left alone.
 
 vekck is taken from PATH.
 """
@@ -27,7 +26,6 @@ from pathlib import Path
 
 MODULE_HEADER = re.compile(r"^(?:scheme|object|theory|devt_relation)\s+([A-Za-z][A-Za-z0-9_]*)", re.MULTILINE)
 FENCE = re.compile(r"^```(\w*)\s*$")
-NOT_CHECKED = "<!-- not checked -->"
 NO_ERRORS = "vekck completed with no errors"
 
 
@@ -36,25 +34,22 @@ def without_trailing_blanks(lines):
 
 
 class Block:
-    def __init__(self, kind, first_line, lines, checked):
+    def __init__(self, kind, first_line, lines):
         self.kind = kind
         self.first_line = first_line  # of the text inside the fence, counted from 1
         self.lines = lines
-        self.checked = checked
 
 
 def blocks_of(text):
-    blocks, inside, previous = [], None, ""
+    blocks, inside = [], None
     for number, line in enumerate(text.splitlines(), start=1):
         fence = FENCE.match(line)
         if inside is None:
             if fence:
-                inside = Block(fence.group(1), number + 1, [], previous.strip() != NOT_CHECKED)
-            elif line.strip():
-                previous = line
+                inside = Block(fence.group(1), number + 1, [])
         elif fence and not fence.group(1):
             blocks.append(inside)
-            inside, previous = None, ""
+            inside = None
         else:
             inside.lines.append(line)
     return blocks
@@ -118,7 +113,7 @@ class Reader:
         for block in blocks_of(text):
             if block.kind == "vek" and MODULE_HEADER.search("\n".join(block.lines)):
                 self.save_module(block)
-            elif block.kind == "console" and block.checked:
+            elif block.kind == "console":
                 self.run_transcript(block)
         for file, line in self.pending.items():
             self.check_alone(file, line)
