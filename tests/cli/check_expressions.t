@@ -131,3 +131,24 @@ channel's type. A written variable is named in the type; `initialise` of an obje
   STATE.vek:14:69: Result type write v Int-list not readonly
   Finished STATE
   vekck completed: 11 error messages generated
+
+A lambda's parameter is typed like any other: a function type, a bracketed single typing (not a product of one),
+or an abbreviation. A type variable is never bound to a type that contains it.
+
+  $ cat > LAMBDA.vek <<EOF
+  > scheme LAMBDA =
+  >   class
+  >     type N = Nat
+  >     value
+  >       f : (Int -> Int) -> Int = -\\ g : Int -> Int :- g(1),
+  >       h : Int -> Int = -\\ (x : Int) :- x,
+  >       i : N >< Bool -> N = -\\ (x : N, y : Bool) :- x,
+  >       l : (Int-list)-list = tl <. tl <..> .>,
+  >       s : (Int-set)-set = {{} union {}} union {}
+  >     axiom (=) = (=), hd <. hd <..> .> = <..>
+  >   end
+  > EOF
+  $ vekck LAMBDA.vek
+  Checking LAMBDA ... 
+  Finished LAMBDA
+  vekck completed with no errors

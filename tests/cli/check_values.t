@@ -111,3 +111,26 @@ walked must have one typing with a known type.
   found type write v Int -~m-> Int
   Finished COLL
   vekck completed: 10 error messages generated
+
+A bound name hides a variable of the same name, whether the variable is declared in the class itself, in a class
+that it extends, or in one that encloses it; a generated name does too.
+
+  $ cat > BOUND.vek <<EOF
+  > scheme BOUND =
+  >   extend class variable x : Bool, p_ : Int end with
+  >   class
+  >     type V == a | b
+  >     value
+  >       f : Int -> Int  f(x) is x + 1,
+  >       g : Int -> Bool  g(n) is let x = n in x > 0 end,
+  >       h : Bool = all x : Int :- x > 0 \/ x <= 0
+  >   end
+  > EOF
+  $ vekck BOUND.vek
+  Checking BOUND ... 
+  Finished BOUND
+  vekck completed with no errors
+  $ vekck -cc BOUND.vek
+  Checking BOUND ... 
+  Finished BOUND
+  vekck completed: 0 confidence conditions generated
