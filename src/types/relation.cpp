@@ -63,6 +63,12 @@ std::optional<TypeExpr> relate_by_coercion(const Side& a, const Side& b, Directi
 
 bool has_coercions(TypeId id) { return !id->up_coercions.empty() || !id->down_coercions.empty(); }
 
+// A sort, variant, record or union that is no choice of a union and has no choices relates to nothing but itself.
+TypeId plain_sort(TypeExpr type) {
+  const auto* name = type.as<defined>();
+  return name && !has_coercions(name->id) && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+}
+
 // Two names of the same type, or of types that one coerces to the other or both to a third.
 std::optional<TypeExpr> relate_defined_types(const Side& a, const Side& b) {
   TypeId x = a.type.get<defined>().id;
@@ -79,13 +85,9 @@ bool plainly_apart(TypeExpr a, TypeExpr b) {
   a = strip_brackets_and_subtypes(a);
   b = strip_brackets_and_subtypes(b);
   if (a.is<fun>() && b.is<fun>()) return plainly_apart(a.get<fun>().parameter, b.get<fun>().parameter);
-  if (!a.is<defined>() || !b.is<defined>()) return false;
-  const auto plain = [](TypeId id) {
-    return !has_coercions(id) && !id->definition.is<type_definition::abbrev, type_definition::undef_type>();
-  };
-  TypeId x = a.get<defined>().id;
-  TypeId y = b.get<defined>().id;
-  return x != y && plain(x) && plain(y);
+  TypeId x = plain_sort(a);
+  TypeId y = plain_sort(b);
+  return x && y && x != y;
 }
 
 // One relation between two types, from left to right. It carries the type variables bound so far, and is over at the
@@ -221,6 +223,13 @@ bool argument_fits(Relation& relation, TypeExpr argument, TypeExpr parameter) {
 }
 
 }  // namespace
+
+TypeId isolated_sort(TypeExpr type) { return plain_sort(strip_brackets_and_subtypes(type)); }
+
+TypeId isolated_parameter_sort(TypeExpr type) {
+  const auto* function = strip_brackets_and_subtypes(type).as<fun>();
+  return function ? isolated_sort(function->parameter) : nullptr;
+}
 
 TypeExpr essential_type(TypeExpr type) {
   type = strip_brackets_and_subtypes(type);
