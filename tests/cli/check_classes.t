@@ -210,6 +210,43 @@ A type or access qualified elsewhere, or found through `with`, stays usable wher
   Finished USES
   vekck completed with no errors
 
+An object embedded in an instantiated scheme is seen from outside once, whether or not -c checks the scheme's
+body again; a formal parameter may read a variable of an object embedded in another formal.
+
+  $ cat > P.vek <<EOF
+  > scheme P(F : class type T end) = class object E : class variable v : Int end value f : Unit -> read E.v Int end
+  > EOF
+  $ cat > R.vek <<EOF
+  > scheme R(F : class object E : class variable v : Int end end, G : class value f : Unit -> read F.E.v Int end) =
+  >   class end
+  > EOF
+  $ cat > EMBED.vek <<EOF
+  > P, R
+  > scheme EMBED =
+  >   class
+  >     object
+  >       X : class type T object E : class variable v : Int end end,
+  >       O : P(X), Y : class value f : Unit -> read X.E.v Int end, Z : R(X, Y)
+  >     value g : Unit -> read O.E.v Int  g() is O.f()
+  >   end
+  > EOF
+  $ vekck EMBED.vek
+  Checking P ... 
+  Finished P
+  Checking R ... 
+  Finished R
+  Checking EMBED ... 
+  Finished EMBED
+  vekck completed with no errors
+  $ vekck -c EMBED.vek
+  Loading P ... 
+  Loaded P
+  Loading R ... 
+  Loaded R
+  Checking EMBED ... 
+  Finished EMBED
+  vekck completed: 0 confidence conditions generated
+
 Odd renamings and `with` objects end with the nearest message, or none.
 
   $ cat > ODD.vek <<EOF
