@@ -15,7 +15,8 @@ typings of one argument that both fit one meaning cannot be told apart.
   >       d : Bool = u(n),
   >       e : Bool = (1 is true),
   >       h : Bool = all x : Int :- x + 1 > x /\ ~ (x < 0) \/ x >= 0 => true,
-  >       i : Bool = exists! x : Bool :- x
+  >       i : Bool = exists! x : Bool :- x,
+  >       j : Bool = (1 : Bool)
   >   end
   > EOF
   $ vekck OPS.vek
@@ -37,8 +38,10 @@ typings of one argument that both fit one meaning cannot be told apart.
   OPS.vek:10:28: Values of type Int
   and type Bool
   cannot be compared
+  OPS.vek:13:23: Type Bool
+  incompatible with type Int
   Finished OPS
-  vekck completed: 5 error messages generated
+  vekck completed: 6 error messages generated
 
 The branches of an if, an elsif chain and a choice must share a type; an if without else has type Unit in its
 missing branch. A sequence must start with Unit. Only the parallel combinators may be comprehended.
