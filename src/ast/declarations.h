@@ -27,12 +27,15 @@ class SlotIndex {
   // The chain of slots to try for a key. It can hold other keys too.
   Slot newest(Key key) const { return buckets_[bucket_of(key)]; }
   Slot before(Slot slot) const { return earlier_[slot]; }
+  // The key of a slot, kept beside the chain so that a walk touches no entry of another key.
+  Key key_at(Slot slot) const { return keys_[slot]; }
 
  private:
   std::uint32_t bucket_of(Key key) const { return (key * std::uint64_t{0x9E3779B97F4A7C15} >> 32) & (capacity_ - 1); }
 
   Slot* buckets_ = nullptr;
   Slot* earlier_ = nullptr;
+  Key* keys_ = nullptr;
   Slot capacity_ = 0;
   Slot covered_ = 0;
 };
@@ -118,7 +121,7 @@ class Declarations {
     SlotIndex& index = store_->*which;
     index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); });
     for (Slot slot = index.newest(key); slot != SlotIndex::no_slot; slot = index.before(slot))
-      if (slot < size_ && wanted(store_->entries[slot])) return store_->entries[slot];
+      if (slot < size_ && index.key_at(slot) == key && accept(store_->entries[slot])) return store_->entries[slot];
     return nullptr;
   }
 

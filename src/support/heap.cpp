@@ -1,5 +1,7 @@
 #include "support/heap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -14,10 +16,15 @@ Heap::~Heap() {
   current_ = enclosing_;
 }
 
+// A block is one huge page where the system offers them: a large specification fills tens of megabytes, and taking
+// them a small page at a time costs a fault each.
 void Heap::new_heap_block(std::size_t at_least) {
-  constexpr std::size_t usual_size = std::size_t{1} << 20;
-  const std::size_t size = std::max(usual_size, sizeof(Block) + at_least);
-  auto* memory = static_cast<std::byte*>(std::malloc(size));
+  constexpr std::size_t usual_size = std::size_t{2} << 20;
+  const std::size_t size = (std::max(usual_size, sizeof(Block) + at_least) + usual_size - 1) / usual_size * usual_size;
+  auto* memory = static_cast<std::byte*>(std::aligned_alloc(usual_size, size));
+#ifdef MADV_HUGEPAGE
+  if (memory) madvise(memory, size, MADV_HUGEPAGE);
+#endif
   if (!memory) throw InternalFailure("HEAP STORAGE FULL");
   newest_ = new (memory) Block{newest_};
   cursor_ = memory + sizeof(Block);

@@ -175,8 +175,12 @@ ValueIds innermost_value_ids(Context& cx, IdOrOp name) {
 }
 
 bool type_overlaps_value_ids(Context& cx, TypeExpr type, ValueIds ids) {
-  return type.is<type_expr::any>() ||
-         std::ranges::any_of(ids, [&](ValueId value) { return types_overlap(cx, type, Direction::nil, value->type); });
+  const TypeId sort = isolated_parameter_sort(type);
+  const auto overlaps = [&](ValueId value) {
+    const TypeId other = sort ? isolated_parameter_sort(value->type) : nullptr;
+    return (!other || other == sort) && types_overlap(cx, type, Direction::nil, value->type);
+  };
+  return type.is<type_expr::any>() || std::ranges::any_of(ids, overlaps);
 }
 
 }  // namespace vek

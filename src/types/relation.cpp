@@ -61,11 +61,33 @@ std::optional<TypeExpr> relate_by_coercion(const Side& a, const Side& b, Directi
   return std::nullopt;
 }
 
+bool has_coercions(TypeId id) { return !id->up_coercions.empty() || !id->down_coercions.empty(); }
+
+// A sort, variant, record or union that is no choice of a union and has no choices relates to nothing but itself.
+TypeId plain_sort(TypeExpr type) {
+  const auto* name = type.as<defined>();
+  return name && !has_coercions(name->id) && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+}
+
+// Two names of the same type, or of types that one coerces to the other or both to a third.
 std::optional<TypeExpr> relate_defined_types(const Side& a, const Side& b) {
-  if (!a.type.is<defined>() || !b.type.is<defined>()) return std::nullopt;
-  if (a.type.get<defined>().id == b.type.get<defined>().id) return a.type;
+  TypeId x = a.type.get<defined>().id;
+  TypeId y = b.type.get<defined>().id;
+  if (x == y) return a.type;
+  if (!has_coercions(x) && !has_coercions(y)) return std::nullopt;
   if (const auto above = relate_by_coercion(a, b, Direction::up)) return above;
   return relate_by_coercion(a, b, Direction::down);
+}
+
+// Whether two types cannot relate, found without a relation: `R_1 -> Int` and `R_2 -> Int`, as two overloaded record
+// fields have them. Only names that neither abbreviate nor coerce are told apart here.
+bool plainly_apart(TypeExpr a, TypeExpr b) {
+  a = strip_brackets_and_subtypes(a);
+  b = strip_brackets_and_subtypes(b);
+  if (a.is<fun>() && b.is<fun>()) return plainly_apart(a.get<fun>().parameter, b.get<fun>().parameter);
+  TypeId x = plain_sort(a);
+  TypeId y = plain_sort(b);
+  return x && y && x != y;
 }
 
 // One relation between two types, from left to right. It carries the type variables bound so far, and is over at the
@@ -87,11 +109,21 @@ class Relation {
     b.type = essential_type(b.type);
     if (a.type.is<none>() || b.type.is<none>()) return none{};
     if (const auto related = relate_basic_types(a.type, b.type)) return *related;
-    if (const auto related = relate_defined_types(a, b)) return *related;
+    if (a.type.is<defined>() && b.type.is<defined>()) return relate_names(a, b);
     if (const auto related = relate_structures(a, b)) return *related;
     if (a.type.is<any>()) return b.type;
     if (b.type.is<any>()) return a.type;
     if (a.type.is<poly>() || b.type.is<poly>()) return relate_variable(a, b);
+    return relate_meanings(a, b);
+  }
+
+  TypeExpr relate_names(const Side& a, const Side& b) {
+    if (const auto related = relate_defined_types(a, b)) return *related;
+    return relate_meanings(a, b);
+  }
+
+  // What is left: one side names an abbreviation, or a type that has been reported.
+  TypeExpr relate_meanings(const Side& a, const Side& b) {
     if (is_undefined_name(a.type)) return any{};
     if (const auto meaning = meaning_of(a.type)) return expand(a.part(*meaning), b);
     if (is_undefined_name(b.type)) return any{};
@@ -127,6 +159,7 @@ class Relation {
     const fun& g = b.type.get<fun>();
     const TypeExpr parameter =
         relate({f.parameter, flip_direction(a.direction)}, {g.parameter, flip_direction(b.direction)});
+    if (failed_) return none{};
     const Result result{relate(a.part(f.result.type), b.part(g.result.type)),
                         union_effects(f.result.effects, g.result.effects)};
     return build(a, fun{parameter, combine_arrows(f.arrow, g.arrow), result});
@@ -185,10 +218,18 @@ class Relation {
 
 // An argument may be coerced up into a union that the parameter names.
 bool argument_fits(Relation& relation, TypeExpr argument, TypeExpr parameter) {
-  return !relation.type_relation({argument, Direction::up}, {parameter, Direction::nil}).is<none>();
+  return !plainly_apart(argument, parameter) &&
+         !relation.type_relation({argument, Direction::up}, {parameter, Direction::nil}).is<none>();
 }
 
 }  // namespace
+
+TypeId isolated_sort(TypeExpr type) { return plain_sort(strip_brackets_and_subtypes(type)); }
+
+TypeId isolated_parameter_sort(TypeExpr type) {
+  const auto* function = strip_brackets_and_subtypes(type).as<fun>();
+  return function ? isolated_sort(function->parameter) : nullptr;
+}
 
 TypeExpr essential_type(TypeExpr type) {
   type = strip_brackets_and_subtypes(type);
@@ -196,7 +237,8 @@ TypeExpr essential_type(TypeExpr type) {
 }
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second) {
-  return !Relation(cx).type_relation({first, direction}, {second, Direction::nil}).is<none>();
+  return !plainly_apart(first, second) &&
+         !Relation(cx).type_relation({first, direction}, {second, Direction::nil}).is<none>();
 }
 
 TypeExpr combine_types(Context& cx, TypeExpr first, TypeExpr second) {

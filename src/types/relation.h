@@ -17,6 +17,13 @@ TypeExpr essential_type(TypeExpr type);
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second);
 
+// What tells overloads apart most often, and costs next to nothing to compare: a sort that relates to nothing but
+// itself (no union above or below it), as the type or as the parameter type of a function; null for anything else.
+// Two functions whose isolated parameter sorts differ never overlap, and an argument of one isolated sort never fits
+// a parameter of another.
+TypeId isolated_sort(TypeExpr type);
+TypeId isolated_parameter_sort(TypeExpr type);
+
 // The least upper bound, or `none`.
 TypeExpr combine_types(Context& cx, TypeExpr first, TypeExpr second);
 

@@ -85,10 +85,11 @@ TypeExpr Translation::instantiate_type_name(TypeExpr type) {
 }
 
 ResolvedAccess Translation::instantiate_access(ResolvedAccess access) const {
-  return access.match([&](const qualany& whole) { return instantiate_object_access(whole.object); },
-                      [&](const resolved_access::variable& variable) { return instantiate_named_access(variable); },
-                      [&](const resolved_access::channel& channel) { return instantiate_named_access(channel); },
-                      [&](const auto&) { return access; });
+  return access.match(
+      [&](const qualany& whole) { return ResolvedAccess(qualany{instantiate_object_expr(whole.object)}); },
+      [&](const resolved_access::variable& variable) { return instantiate_named_access(variable); },
+      [&](const resolved_access::channel& channel) { return instantiate_named_access(channel); },
+      [&](const auto&) { return access; });
 }
 
 // An access to what cannot be named from outside becomes one to anything of the object around it.
@@ -102,19 +103,14 @@ ResolvedAccess Translation::instantiate_named_access(const Resolved& access) con
   return resolved_access::any{};
 }
 
-ResolvedAccess Translation::instantiate_object_access(ObjectExpr object) const {
-  if (const std::optional<ObjectExpr> actual = instantiate_object_expr(object)) return qualany{*actual};
-  return resolved_access::any{};
-}
-
 // Type definitions keep their qualifiers as written; those have no entry to translate.
 OptQualification Translation::instantiate_qualification(OptQualification qualifier) const {
   if (!qualifier || core_object(*qualifier).is<object_expr::obj_name>()) return qualifier;
-  return instantiate_object_expr(*qualifier).value_or(*qualifier);
+  return instantiate_object_expr(*qualifier);
 }
 
-// Nothing, if the formal's class hides the object and all around it.
-std::optional<ObjectExpr> Translation::instantiate_object_expr(ObjectExpr object) const {
+// An object that the formal's class hides, with all around it, stays the formal's: `write F.HO.any`.
+ObjectExpr Translation::instantiate_object_expr(ObjectExpr object) const {
   ObjectId id = object_expr_id(object);
   const Pos pos = object_expr_pos(object);
   for (const ParamFit& fit : fits_)
@@ -124,7 +120,7 @@ std::optional<ObjectExpr> Translation::instantiate_object_expr(ObjectExpr object
   if (!fit) return object;
   const Counterpart<ObjectId> actual = map_to_actual(cx_, id, *fit);
   if (actual.entry || actual.holder) return obj_occ{pos, actual.entry ? actual.entry : actual.holder};
-  return actual.hidden ? std::nullopt : std::optional(object);
+  return object;
 }
 
 }  // namespace vek

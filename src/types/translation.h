@@ -23,9 +23,8 @@ class Translation {
   ResolvedAccess instantiate_access(ResolvedAccess access) const;
   template <class Resolved>
   ResolvedAccess instantiate_named_access(const Resolved& access) const;
-  ResolvedAccess instantiate_object_access(ObjectExpr object) const;
   OptQualification instantiate_qualification(OptQualification qualifier) const;
-  std::optional<ObjectExpr> instantiate_object_expr(ObjectExpr object) const;
+  ObjectExpr instantiate_object_expr(ObjectExpr object) const;
 
   template <class Id>
   const ParamFit* parameter_with(Id entry) const;

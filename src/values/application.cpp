@@ -1,5 +1,6 @@
 // Functions and their arguments. This is where overloading is resolved: of all meanings of a function and all typings
 // of its argument, the combinations that fit remain.
+#include <algorithm>
 #include <ranges>
 
 #include "print/render.h"
@@ -47,12 +48,23 @@ std::optional<Result> resolve_application_candidate(Context& cx, Pos pos, const 
                 union_effects(candidate.effects, match->result.effects)};
 }
 
+// Rules out at a glance most of the meanings of a field name that many records share, `load(db(i))`.
+bool takes_none_of(const Result& candidate, const Results& arguments) {
+  const TypeId wanted = isolated_parameter_sort(candidate.type);
+  return wanted && std::ranges::all_of(arguments, [&](const Result& argument) {
+           const TypeId given = isolated_sort(argument.type);
+           return given && given != wanted;
+         });
+}
+
 // Several candidates may fit, and the context chooses among their results. Several arguments that fit one candidate
 // are an error, since no context could tell them apart.
 Results resolve_application(Context& cx, Pos pos, const Results& candidates, const Results& arguments) {
   Results results;
-  for (const Result& candidate : candidates)
+  for (const Result& candidate : candidates) {
+    if (takes_none_of(candidate, arguments)) continue;
     if (const auto result = resolve_application_candidate(cx, pos, candidate, arguments)) results.push_back(*result);
+  }
   return results;
 }
 

@@ -15,20 +15,30 @@ void define_def(Context& cx, TypeDef def) { define_type_def_values(cx, def); }
 
 void define_def(Context& cx, ValueDef def) { define_typing(cx, defined_typing(def)); }
 
+// The objects pass gave every variable and channel of the class an entry; a name without one is reported, not set.
+template <class Id>
+void set_declared_type(Context& cx, Pos pos, Id declared, Ident name, TypeExpr type, std::string_view kind) {
+  if (declared)
+    declared->type = type;
+  else
+    cx.error(pos) << kind << " name " << name << " not visible";
+}
+
 void define_def(Context& cx, VariableDef def) {
   const auto [pos, names, written] = typed_names(def);
   const TypeExpr type = resolve_type_expr(cx, written);
   for (Ident name : names) {
     if (!collect_value_ids(cx, name::name{pos, name}).empty())
       cx.error(pos) << "Value or variable " << name << " already defined";
-    cx.scope.basic().variables.find(name)->type = type;
+    set_declared_type(cx, pos, cx.scope.basic().variables.find(name), name, type, "Variable");
   }
 }
 
 void define_def(Context& cx, ChannelDef def) {
   const TypedNames channels = typed_names(def);
   const TypeExpr type = resolve_type_expr(cx, channels.type);
-  for (Ident name : channels.names) cx.scope.basic().channels.find(name)->type = type;
+  for (Ident name : channels.names)
+    set_declared_type(cx, channels.pos, cx.scope.basic().channels.find(name), name, type, "Channel");
 }
 
 void define_def(Context& cx, const ObjectDef& def) {

@@ -3,15 +3,15 @@
 
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "env/context.h"
+#include "support/small_vector.h"
 
 namespace vek {
 
 // The ways to type an expression: several if it is overloaded, none if an error has been reported in it. Whoever gets
 // none stays silent, so that one mistake gives one message.
-using Results = std::vector<Result>;
+using Results = SmallVector<Result, 1>;
 
 // What a context expects: no accesses, only reads, or any accesses.
 inline Result plain_result(TypeExpr type) { return {type}; }

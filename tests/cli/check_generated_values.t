@@ -1,0 +1,79 @@
+Values that type definitions imply: constants, constructors, destructors and reconstructors of variants, the
+constructor of a short record, and the coercions of a union with its choices.
+
+  $ cat > GEN.vek <<EOF
+  > scheme GEN =
+  >   class
+  >     type
+  >       Elem,
+  >       List == empty | cons(head : Elem, tail : List <-> re_tail),
+  >       Box == box(contents : Int <-> set_contents),
+  >       R :: a : Int  b : Bool,
+  >       Colour == red | green | _
+  >     value
+  >       e : Elem,
+  >       l : List = cons(e, empty),
+  >       h : Elem = head(l),
+  >       t : List = re_tail(empty, l),
+  >       x : Box = set_contents(1, box(2)),
+  >       i : Int = contents(x) + a(mk_R(1, true)),
+  >       c : Bool = b(mk_R(1, 2))
+  >   end
+  > EOF
+  $ vekck GEN.vek
+  Checking GEN ... 
+  GEN.vek:16:24: Int and Int
+  cannot be argument type for Int >< Bool -> R
+  Finished GEN
+  vekck completed: 1 error message generated
+
+A generated value clashes like a declared one. A record whose constructor is refused gets no destructors.
+
+  $ cat > CLASH.vek <<EOF
+  > scheme CLASH =
+  >   class
+  >     value mk_R : Int >< Bool -> R, red : Int
+  >     type R :: a : Int  b : Bool, Colour == red | red
+  >     value z : Int = a(mk_R(1, true))
+  >   end
+  > EOF
+  $ vekck CLASH.vek
+  Checking CLASH ... 
+  CLASH.vek:4:17: Value identifier mk_R already defined with type Int >< Bool -> R
+  CLASH.vek:4:50: Value identifier red already defined with type Colour
+  CLASH.vek:5:21: Value name a hidden, renamed, or not defined
+  Finished CLASH
+  vekck completed: 3 error messages generated
+
+A union defines a coercion each way between itself and each choice, and a choice's value stands where the union's
+is expected. Choices must be told apart, and the paths through nested unions must neither repeat nor meet.
+
+  $ cat > UNION.vek <<EOF
+  > scheme UNION =
+  >   class
+  >     type
+  >       A, B, N1 = Nat, N2 = Int,
+  >       U = A | B,
+  >       D = N1 | N2 | A | _,
+  >       C, E, X = C | E, Y = C | E, W = X | Y,
+  >       P = Q | A, Q = P | B
+  >     value
+  >       a : A, b : B,
+  >       f : U -> Bool,
+  >       u : Bool = f(a) /\ f(U_from_B(b)),
+  >       v : A = U_to_A(U_from_A(a))
+  >   end
+  > EOF
+  $ vekck UNION.vek
+  Checking UNION ... 
+  UNION.vek:6:16: Types of N1 and N2 are not distinguishable
+  UNION.vek:7:19: Upward coercion for type X is ambiguous
+  UNION.vek:7:19: Upward coercion for type X is ambiguous
+  UNION.vek:7:19: Downward coercion for type X is ambiguous
+  UNION.vek:7:19: Downward coercion for type X is ambiguous
+  UNION.vek:8:24: Circular union type Q
+  UNION.vek:8:13: Circular union type P
+  UNION.vek:8:13: Circular union type P
+  UNION.vek:8:24: Circular union type Q
+  Finished UNION
+  vekck completed: 9 error messages generated

@@ -1,0 +1,60 @@
+Objects, variables and channels: each name once to a class, and the objects that `with` opens.
+
+  $ cat > A.vek <<EOF
+  > scheme A = class
+  >   object O : class value x : Int end, O : class end, N[i : Nat] : class value x : Int end
+  >   variable v : Int, v : Bool channel c : Int, c : Nat
+  >   value a : Int = N.x, b : Int = O[1].x, c2 : Int = Q.x
+  > end
+  > EOF
+  $ vekck A.vek
+  Checking A ... 
+  A.vek:2:43: Object identifier O already defined at A.vek:2:14: 
+  A.vek:3:36: Variable identifier v already defined at A.vek:3:19: 
+  A.vek:3:51: Channel identifier c already defined at A.vek:3:42: 
+  A.vek:4:19: Only element object expressions may be used as qualifiers
+  A.vek:4:19: Only element object expressions may be used as qualifiers
+  A.vek:4:34: Object O is not an array object
+  A.vek:4:34: Object O is not an array object
+  A.vek:4:54: Value name Q.x hidden, renamed, or not defined
+  Finished A
+  vekck completed: 8 error messages generated
+
+An object of the extension may not take the outside name of one that the extended class shows.
+
+  $ cat > B.vek <<EOF
+  > scheme B = extend class object O : class end, P : class end end with
+  >   use O for R in class object O : class end, R : class end end
+  > EOF
+  $ vekck B.vek
+  Checking B ... 
+  B.vek:2:35: Object O also defined at B.vek:1:36: 
+  B.vek:2:50: Object O also defined at B.vek:1:36: 
+  Finished B
+  vekck completed: 2 error messages generated
+
+Disambiguations in hidings and renamings are reported and dropped.
+
+  $ cat > C.vek <<EOF
+  > scheme C = hide h : Int -> Int in use g : Int -> Int for f : Int -> Int in class value f, h : Int -> Int end
+  > EOF
+  $ vekck C.vek
+  Checking C ... 
+  C.vek:1:43: Disambiguation in new item: ignored
+  C.vek:1:62: Disambiguation in old item: ignored
+  C.vek:1:21: Disambiguation in hidden item: ignored
+  Finished C
+  vekck completed: 3 error messages generated
+
+A `with` clause takes plain objects once each.
+
+  $ cat > D.vek <<EOF
+  > scheme D = with O, O, N[1], N, O{x for y} in class object O : class value y : Int end, N[i : Nat] : class end end
+  > EOF
+  $ vekck D.vek
+  Checking D ... 
+  D.vek:1:18: Duplicated with object O: ignored
+  D.vek:1:23: Element objects not allowed in with clauses
+  D.vek:1:32: Fitting objects not allowed in with clauses
+  Finished D
+  vekck completed: 3 error messages generated

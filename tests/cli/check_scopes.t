@@ -1,0 +1,71 @@
+What hiding, renaming, `with` and `extend` let a name reach.
+
+  $ cat > A.vek <<EOF
+  > scheme A = class
+  >   object O : hide a in use b for c in class value a, c : Int, d : Int = a + c end
+  >   value x : Int = O.b + O.d, y : Int = O.a, z : Int = O.c
+  > end
+  > EOF
+  $ vekck A.vek
+  Checking A ... 
+  A.vek:3:41: Value name O.a hidden, renamed, or not defined
+  A.vek:3:56: Value name O.c hidden, renamed, or not defined
+  Finished A
+  vekck completed: 2 error messages generated
+
+A bound name hides a variable of the class it extends, or of an enclosing class, as it hides one of its own.
+
+  $ cat > B.vek <<EOF
+  > scheme B = extend class variable v : Int end with class
+  >   variable w : Bool
+  >   value f : Int -> Int f(v) is v + 1, g : Int -> Bool g(i) is (all v : Int :- v > i)
+  >   object O : class value h : Int -> Int h(w) is w + 1 end
+  > end
+  > EOF
+  $ vekck B.vek
+  Checking B ... 
+  Finished B
+  vekck completed with no errors
+
+A type or access qualified in another scope, or found through `with`, stays usable where that qualifier is not
+visible.
+
+  $ cat > C.vek <<EOF
+  > scheme C = class
+  >   object
+  >     W : class object P : class type T = Nat end value l : P.T-list = <.1.> end,
+  >     X : class object B : class variable v : Int end end,
+  >     Y : with X in class value f : Unit -> read B.v Int end
+  >   value first : Nat = let x = hd W.l in x end
+  > end
+  > EOF
+  $ vekck C.vek
+  Checking C ... 
+  Finished C
+  vekck completed with no errors
+
+Odd renamings and `with` objects end with the nearest message, or none.
+
+  $ cat > D.vek <<EOF
+  > scheme D(X : class object E : class end end) = class end
+  > EOF
+  $ cat > E.vek <<EOF
+  > D
+  > object E : class
+  >   object
+  >     M : class object F : class end end, O1 : D(M{+ for E}),
+  >     R : extend class end with use + for G in class object G : class end end,
+  >     H : hide a in use a for b in use c for b in class value b : Int end,
+  >     N[i : Nat] : class end, P : with N in class type V == k | l end,
+  >     Q : with [| i : Nat :- [| j : Nat :- N |] |] in class end
+  > end
+  > EOF
+  $ vekck E.vek
+  Checking D ... 
+  Finished D
+  Checking E ... 
+  E.vek:8:42: Array objects not allowed in with clauses
+  E.vek:6:38: Old item b duplicated: ignored
+  E.vek:6:14: Hidden item a not defined
+  Finished E
+  vekck completed: 3 error messages generated
