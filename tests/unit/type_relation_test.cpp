@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -50,9 +51,9 @@ class TypeRelation : public testing::Test {
   }
 
   // The types of the fitting alternatives as `match_argument_alternatives` lists them, and what the application gives.
-  std::optional<ArgumentMatch> apply(TypeExpr parameter, std::vector<TypeExpr> arguments, TypeExpr result) {
-    std::vector<Result> alternatives;
-    for (TypeExpr argument : arguments) alternatives.push_back({argument});
+  std::optional<ArgumentMatch> apply(TypeExpr parameter, const std::vector<TypeExpr>& arguments, TypeExpr result) {
+    std::vector<Result> alternatives(arguments.size(), Result{any{}});
+    std::ranges::transform(arguments, alternatives.begin(), [](TypeExpr argument) { return Result{argument}; });
     return match_argument_alternatives(cx, parameter, alternatives, {result});
   }
 
