@@ -93,3 +93,20 @@ Under -c a library scheme is only loaded: its parameters are checked, its class 
   Checking W ... 
   Finished W
   vekck completed: 2 error messages generated
+
+A development relation is checked as a theory whose one axiom is its expression; the modules it relates play no part.
+
+  $ cat > R.vek <<EOF
+  > H
+  > devt_relation R(H for Nowhere) : 1
+  > EOF
+  $ vekck R.vek
+  Checking H ... 
+  H.vek:1:18: Expected type read free Bool
+  found type Int
+  Finished H
+  Checking R ... 
+  R.vek:2:34: Expected type read free Bool
+  found type Int
+  Finished R
+  vekck completed: 2 error messages generated
