@@ -85,6 +85,7 @@ Under -c a library scheme is only loaded: its parameters are checked, its class 
   $ vekck -c W.vek
   Loading S ... 
   S.vek:1:30: Type name Nope is hidden, renamed, or not defined
+  Errors found, so confidence conditions cannot be generated
   Loaded S
   Checking H ... 
   H.vek:1:18: Expected type read free Bool
@@ -92,6 +93,7 @@ Under -c a library scheme is only loaded: its parameters are checked, its class 
   Finished H
   Checking W ... 
   Finished W
+  Errors found, so confidence conditions cannot be generated
   vekck completed: 2 error messages generated
 
 A development relation is checked as a theory whose one axiom is its expression; the modules it relates play no part.
