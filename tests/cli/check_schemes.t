@@ -190,3 +190,28 @@ A qualified name or an operator is no scheme name.
   N.vek:2:58: Scheme + is not defined
   Finished N
   vekck completed: 2 error messages generated
+
+An actual is asked only for what the formal class shows: not for an entry whose name a renaming has given to
+another, nor in the terms of a sort that the class hides. An index type that names a type of another parameter is
+that of its actual.
+
+  $ cat > T.vek <<EOF
+  > scheme T(X : use a for b in class value a : Int, b : Bool end,
+  >          Y : extend hide T in class type T value x : T end with class type T = Bool end,
+  >          Z : class type T end, W[i : Z.T] : class end) = class end
+  > EOF
+  $ cat > U.vek <<EOF
+  > T
+  > object U : class
+  >   object O : class value a : Bool type T = Bool value x : Int type U = Int end,
+  >          N[i : Int] : class end, B[i : Bool] : class end,
+  >          P : T(O, O, O{U for T}, N), Q : T(O, O, O{U for T}, B)
+  > end
+  > EOF
+  $ vekck U.vek
+  Checking T ... 
+  Finished T
+  Checking U ... 
+  U.vek:5:62: Array parameter type Z.T not implemented by type Bool
+  Finished U
+  vekck completed: 1 error message generated

@@ -69,3 +69,45 @@ Odd renamings and `with` objects end with the nearest message, or none.
   E.vek:6:14: Hidden item a not defined
   Finished E
   vekck completed: 3 error messages generated
+
+Nested `with` clauses open their objects innermost first, then the outer ones, then the inner ones inside the outer:
+`with X in with Y in` seeks T as T, Y.T, X.T and X.Y.T.
+
+  $ cat > F.vek <<EOF
+  > scheme F = class
+  >   object
+  >     X : class type T = Int object Y : class type T = Bool end end,
+  >     Y : class type T = Char end,
+  >     A : with X in with Y in class value a : T = 'c' end,
+  >     B : with X, Y in class value b : T = 1 end,
+  >     C : with X in with X.Y in class value c : T = true end,
+  >     D : with X in with Y in class value d : T = 1 end
+  > end
+  > EOF
+  $ vekck F.vek
+  Checking F ... 
+  F.vek:8:49: Expected type T (i.e. Char)
+  found type Int
+  Finished F
+  vekck completed: 1 error message generated
+
+The class of an instantiated scheme sees nothing of the classes around it, unless it has parameters none of which
+could be paired: then a name it lacks is sought outside.
+
+  $ cat > S.vek <<EOF
+  > scheme S = class type U = T end
+  > EOF
+  $ cat > G.vek <<EOF
+  > S
+  > scheme G = extend class type T = Int object O : class end end with extend S(O) with S
+  > EOF
+  $ vekck G.vek
+  Checking S ... 
+  S.vek:1:27: Type identifier T is hidden, renamed, or not defined
+  Finished S
+  Checking G ... 
+  S.vek:1:27: Type U also defined at S.vek:1:27: 
+  G.vek:2:75: More actual parameters than formal
+  S.vek:1:27: Type identifier T is hidden, renamed, or not defined
+  Finished G
+  vekck completed: 4 error messages generated

@@ -78,3 +78,30 @@ Types of other modules are found through the dependency on them, qualified by th
   D.vek:2:54: Type name G.Nope is hidden, renamed, or not defined
   Finished D
   vekck completed: 1 error message generated
+
+A type of the extension may not take the outside name of one that the extended class shows; a cycle of
+abbreviations is reported once, where it closes; a wildcard choice of a union enters nothing; and the index type of
+an array object is resolved around the object, where the types of its own class are not seen.
+
+  $ cat > E.vek <<EOF
+  > scheme E = extend class type T, V = Int, H end with hide H in class type T = Bool, V = Nat, H end
+  > EOF
+  $ vekck E.vek
+  Checking E ... 
+  E.vek:1:88: Type V also defined at E.vek:1:37: 
+  E.vek:1:78: Type T also defined at E.vek:1:30: 
+  Finished E
+  vekck completed: 2 error messages generated
+  $ cat > F.vek <<EOF
+  > scheme F = class
+  >   type A = B, B = A, C = D >< D, D = Int, U = _ | D | _
+  >   object X[i : I] : class type I = Nat end
+  > end
+  > EOF
+  $ vekck F.vek
+  Checking F ... 
+  F.vek:2:19: Definition of type B is circular
+  F.vek:3:16: Type name I is hidden, renamed, or not defined
+  F.vek:3:16: Type name I is hidden, renamed, or not defined
+  Finished F
+  vekck completed: 3 error messages generated

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "ast/generic.h"
+#include "env/context.h"
+#include "types/matching.h"
+#include "types/relation.h"
+#include "types/shapes.h"
+
+namespace vek {
+namespace {
+
+using namespace type_expr;
+
+TypeExpr set(TypeExpr element) { return fin_set{element}; }
+TypeExpr infset(TypeExpr element) { return infin_set{element}; }
+TypeExpr pair(TypeExpr first, TypeExpr second) { return product{{first, second}}; }
+TypeExpr function(TypeExpr from, FunctionArrow arrow, TypeExpr to, Effects effects = {}) {
+  return fun{from, arrow, {to, effects}};
+}
+
+// A checker of its own for each test, with the union U == A | B, whose choices are sorts.
+class TypeRelation : public testing::Test {
+ protected:
+  TypeRelation() {
+    for (TypeId id : {a_id, b_id, u_id}) id->definition = type_definition::sort{};
+    for (TypeId choice : {a_id, b_id}) {
+      choice->up_coercions = {{u_id}};
+      u_id->down_coercions = u_id->down_coercions.prepended({choice});
+    }
+  }
+
+  TypeExpr abbreviation(TypeExpr meaning) {
+    TypeId id = new_type_id(no_position, intern_text("T"));
+    id->definition = type_definition::abbrev{meaning};
+    return defined{id};
+  }
+
+  TypeExpr undefined_name() { return defined{new_type_id(no_position, intern_text("X"))}; }
+
+  ResolvedAccess read_of(const char* name) {
+    VariableId variable = make<VariableEntry>(no_position, intern_text(name));
+    return resolved_access::variable{variable, {}};
+  }
+
+  bool overlap(TypeExpr first, Direction direction, TypeExpr second) {
+    return types_overlap(cx, first, direction, second);
+  }
+
+  // The types of the fitting alternatives as `match_argument_alternatives` lists them, and what the application gives.
+  std::optional<ArgumentMatch> apply(TypeExpr parameter, const std::vector<TypeExpr>& arguments, TypeExpr result) {
+    std::vector<Result> alternatives(arguments.size(), Result{any{}});
+    std::ranges::transform(arguments, alternatives.begin(), [](TypeExpr argument) { return Result{argument}; });
+    return match_argument_alternatives(cx, parameter, alternatives, {result});
+  }
+
+  Heap heap;
+  Options options{};
+  PositionTable positions{};
+  std::ostringstream out, err;
+  Diagnostics diagnostics{positions, out, err};
+  Context cx{options, diagnostics};
+
+  TypeId a_id = new_type_id(no_position, intern_text("A"));
+  TypeId b_id = new_type_id(no_position, intern_text("B"));
+  TypeId u_id = new_type_id(no_position, intern_text("U"));
+  const TypeExpr a = defined{a_id}, b = defined{b_id}, u = defined{u_id};
+  const TypeExpr integer = int_{}, natural = nat{}, number = real{}, truth = bool_{}, character = char_{};
+};
+
+TEST_F(TypeRelation, CombinesBasicTypesAndCollections) {
+  EXPECT_EQ(combine_types(cx, natural, integer), integer);
+  EXPECT_EQ(combine_types(cx, integer, natural), integer);
+  EXPECT_FALSE(overlap(natural, Direction::nil, number));
+  EXPECT_EQ(combine_types(cx, text{}, text{}), TypeExpr(fin_list{character}));
+  EXPECT_TRUE(overlap(text{}, Direction::nil, infin_list{character}));
+  EXPECT_EQ(combine_types(cx, set(natural), infset(integer)), infset(integer));
+  EXPECT_EQ(combine_types(cx, fin_map{integer, truth}, fin_map{natural, truth}), TypeExpr(fin_map{integer, truth}));
+  EXPECT_EQ(combine_types(cx, pair(integer, truth), pair(natural, character)), TypeExpr(none{}));
+  EXPECT_FALSE(overlap(pair(integer, truth), Direction::nil, product{{integer, truth, truth}}));
+}
+
+TEST_F(TypeRelation, CombinesFunctionsWithTheirArrowsAndAccesses) {
+  const ResolvedAccess x = read_of("x"), y = read_of("y");
+  const TypeExpr combined = combine_types(cx, function(integer, FunctionArrow::total, truth, {.reads = {x}}),
+                                          function(integer, FunctionArrow::partial, truth, {.reads = {y}}));
+  ASSERT_TRUE(combined.is<fun>());
+  EXPECT_EQ(combined.get<fun>().arrow, FunctionArrow::partial);
+  EXPECT_EQ(combined.get<fun>().result.effects.reads.length(), 2U);
+}
+
+TEST_F(TypeRelation, CoercesAlongUnionsInTheDirectionOfEachSide) {
+  EXPECT_EQ(combine_types(cx, a, b), u);
+  EXPECT_EQ(combine_types(cx, u, a), u);
+  EXPECT_TRUE(overlap(u, Direction::down, a));
+  EXPECT_FALSE(overlap(u, Direction::nil, a));
+  EXPECT_TRUE(overlap(a, Direction::up, u));
+  EXPECT_FALSE(overlap(a, Direction::down, u));
+  EXPECT_FALSE(overlap(u, Direction::up, a));
+  // Parameters relate the other way round.
+  const TypeExpr combined =
+      combine_types(cx, function(u, FunctionArrow::total, truth), function(a, FunctionArrow::total, truth));
+  ASSERT_TRUE(combined.is<fun>());
+  EXPECT_EQ(combined.get<fun>().parameter, a);
+}
+
+TEST_F(TypeRelation, BindsTypeVariablesWithTheDirectionOfTheirSide) {
+  const TypeExpr both = pair(poly{1}, poly{1});
+  const std::vector<TypeExpr> fitting{pair(a, u), pair(u, a), pair(a, b), pair(integer, natural)};
+  for (std::size_t i = 0; i < fitting.size(); ++i) EXPECT_TRUE(apply(both, {fitting[i]}, truth)) << "argument " << i;
+  EXPECT_FALSE(apply(both, {pair(integer, truth)}, truth));
+
+  const auto element = apply(infin_list{poly{41}}, {fin_list{integer}}, poly{41});
+  ASSERT_TRUE(element);
+  EXPECT_EQ(element->result.type, integer);
+
+  EXPECT_EQ(combine_types(cx, poly{7}, poly{7}), TypeExpr(poly{7}));
+  EXPECT_EQ(combine_types(cx, any{}, poly{7}), TypeExpr(poly{7}));
+}
+
+TEST_F(TypeRelation, TakesTheFirstFittingAlternativeAndListsTheOthersFirst) {
+  const auto match = apply(integer, {truth, integer, natural}, truth);
+  ASSERT_TRUE(match);
+  EXPECT_EQ(match->result.type, truth);
+  EXPECT_EQ(match->ambiguous, (std::vector<TypeExpr>{natural, integer}));
+  EXPECT_FALSE(apply(integer, {truth}, truth));
+}
+
+TEST_F(TypeRelation, RelatesAReportedNameAsAnyAndASortOnlyWithItself) {
+  EXPECT_TRUE(overlap(undefined_name(), Direction::nil, pair(integer, truth)));
+  EXPECT_FALSE(overlap(a, Direction::nil, b));
+  EXPECT_TRUE(overlap(abbreviation(integer), Direction::nil, abbreviation(natural)));
+}
+
+TEST_F(TypeRelation, SeesShapesThroughNamesAndAny) {
+  const TypeExpr function_shape = function(any{}, FunctionArrow::total, any{});
+  EXPECT_EQ(as_function_type(cx, any{}), function_shape);
+  EXPECT_EQ(as_function_type(cx, integer), TypeExpr(none{}));
+  EXPECT_EQ(as_function_type(cx, undefined_name()), TypeExpr(any{}));
+  const TypeExpr partial = function(integer, FunctionArrow::partial, truth);
+  EXPECT_EQ(as_function_type(cx, abbreviation(partial)).get<fun>().arrow, FunctionArrow::partial);
+  EXPECT_EQ(as_list_type(cx, text{}), TypeExpr(fin_list{character}));
+  EXPECT_EQ(as_map_type(cx, abbreviation(infin_map{integer, truth})), TypeExpr(infin_map{integer, truth}));
+  EXPECT_EQ(as_set_type(cx, fin_list{integer}), TypeExpr(none{}));
+  EXPECT_EQ(as_product_type(cx, pair(integer, truth), 2), pair(integer, truth));
+  EXPECT_EQ(as_product_type(cx, pair(integer, truth), 3), TypeExpr(none{}));
+  EXPECT_EQ(as_product_type(cx, any{}, 3), TypeExpr(product{{any{}, any{}, any{}}}));
+}
+
+TEST_F(TypeRelation, MatchesWithoutCoercionsAndWithinTheWantedAccesses) {
+  EXPECT_TRUE(match_type(cx, natural, integer));
+  EXPECT_TRUE(match_type(cx, set(natural), infset(integer)));
+  EXPECT_FALSE(match_type(cx, integer, number));
+  EXPECT_FALSE(match_type(cx, a, u));
+
+  const ResolvedAccess x = read_of("x"), y = read_of("y");
+  const TypeExpr reads_x = function(integer, FunctionArrow::total, truth, {.reads = {x}});
+  EXPECT_TRUE(match_type(cx, reads_x, function(integer, FunctionArrow::partial, truth, {.reads = {x, y}})));
+  EXPECT_FALSE(match_type(cx, reads_x, function(integer, FunctionArrow::partial, truth)));
+
+  EXPECT_TRUE(match_type(cx, poly{5}, integer));
+  EXPECT_FALSE(match_type(cx, pair(poly{5}, poly{5}), pair(integer, truth)));
+  EXPECT_TRUE(match_type(cx, pair(poly{5}, poly{5}), pair(integer, integer)));
+}
+
+}  // namespace
+}  // namespace vek
