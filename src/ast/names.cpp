@@ -41,6 +41,11 @@ Pos typing_pos(Typing typing) {
   return typing.match([](const auto& t) { return t.pos; });
 }
 
+const binding::single* single_binding(Typing typing) {
+  const auto* single = typing.as<typing::single>();
+  return single ? single->binding.as<binding::single>() : nullptr;
+}
+
 TypeExpr written_type(Typing typing) {
   return typing.match([](const auto& t) { return t.type; });
 }

@@ -64,6 +64,18 @@ IdOrOp item_id(DefinedItem item);
 
 Pos typing_pos(Typing typing);
 
+// The x of `x : T`, if the typing binds one name.
+const binding::single* single_binding(Typing typing);
+
+// Calls `visit` on each name of the binding, from left to right: x, y and z of `((x, y), z)`.
+template <class Visit>
+void for_each_bound_name(Binding binding, const Visit& visit) {
+  binding.match([&](const binding::single& name) { visit(name); },
+                [&](const binding::product& product) {
+                  for (Binding inner : product.bindings) for_each_bound_name(inner, visit);
+                });
+}
+
 // The type after the colon.
 TypeExpr written_type(Typing typing);
 

@@ -11,10 +11,7 @@ using namespace value_expr;
 namespace {
 
 void add_bound(Binding binding, std::vector<IdOrOp>& names) {
-  binding.match([&](const binding::single& single) { names.push_back(single.id); },
-                [&](const binding::product& product) {
-                  for (Binding each : product.bindings) add_bound(each, names);
-                });
+  for_each_bound_name(binding, [&](const binding::single& name) { names.push_back(name.id); });
 }
 
 void add_bound(Typing typing, std::vector<IdOrOp>& names) {

@@ -26,21 +26,6 @@ const Definition& stored(ValueId id) {
   return *definition;
 }
 
-// The x of x : T, if the typing binds one name.
-const binding::single* single_binding(Typing typing) {
-  const auto* single = typing.as<typing::single>();
-  return single ? single->binding.as<binding::single>() : nullptr;
-}
-
-// Calls `visit` on each name of the binding, from left to right.
-template <class Visit>
-void for_each_bound_name(Binding binding, const Visit& visit) {
-  binding.match([&](const binding::single& single) { visit(single); },
-                [&](const binding::product& product) {
-                  for (Binding each : product.bindings) for_each_bound_name(each, visit);
-                });
-}
-
 class Generation final : public ClassPass {
  public:
   using ClassPass::ClassPass;

@@ -43,19 +43,6 @@ void store(Context& cx, Pos pos, ValueDefinition definition) {
   resolve_entry_type(cx, id);
 }
 
-const binding::single* single_binding(Typing typing) {
-  const auto* single = typing.as<typing::single>();
-  return single ? single->binding.as<binding::single>() : nullptr;
-}
-
-template <class Visit>
-void for_each_bound_name(Binding binding, const Visit& visit) {
-  binding.match([&](const binding::single& name) { visit(name); },
-                [&](const binding::product& product) {
-                  for (Binding inner : product.bindings) for_each_bound_name(inner, visit);
-                });
-}
-
 void resolve_def(Context& cx, const value_def::typing& def) {
   if (const auto* name = single_binding(def.typing))
     if (const ValueId id = find_value_id_at_pos(cx, name->pos)) resolve_entry_type(cx, id);
