@@ -49,7 +49,7 @@ static void yyerror(const Location*, Reader& reader, Specification&, std::string
   ObjectDef object_def;                       List<ObjectDef> object_defs;
   TypeDef type_def;                           List<TypeDef> type_defs;
   Variant variant;                            List<Variant> variants;
-  Component component;                        List<Component> components;
+  const Component* component;                 List<Component> components;
   Choice choice;                              List<Choice> choices;
   ValueDef value_def;                         List<ValueDef> value_defs;
   FormalFunctionParameter formal_group;       List<FormalFunctionParameter> formal_groups;
@@ -71,9 +71,9 @@ static void yyerror(const Location*, Reader& reader, Specification&, std::string
   ElsifBranch elsif;                          List<ElsifBranch> elsifs;
   CaseBranch case_branch;                     List<CaseBranch> case_branches;
   ValueLiteral literal;                       std::optional<ValueExpr> opt_value;
-  SetLimitation set_limitation;               ListLimitation list_limitation;
+  const SetLimitation* set_limitation;        const ListLimitation* list_limitation;
   OptRestriction restriction;                 LambdaParameter lambda_parameter;
-  OptPreCondition pre;                        PostCondition post;
+  OptPreCondition pre;                        const PostCondition* post;
   std::optional<ResultNaming> naming;         OptElseBranch else_branch;
   LetBinding let_binding;                     Quantifier quantifier;
 
@@ -343,20 +343,20 @@ opt_reconstructor:
 
 %nterm <components> components record_components;
 components:
-  component                                             { $$ = {$1}; }
-| component "," components                              { $$ = $3.prepended($1); }
+  component                                             { $$ = {*$1}; }
+| component "," components                              { $$ = $3.prepended(*$1); }
 ;
 
 record_components:
-  component                                             { $$ = {$1}; }
-| component record_components                           { $$ = $2.prepended($1); }
+  component                                             { $$ = {*$1}; }
+| component record_components                           { $$ = $2.prepended(*$1); }
 ;
 
 %nterm <component> component;
 component:
-  type_expr opt_reconstructor                           { $$ = {@2, std::nullopt, $1, $2}; }
-| IDENT ":" type_expr opt_reconstructor                 { $$ = {@4, FunctionName{@1, $1}, $3, $4}; }
-| op ":" type_expr opt_reconstructor                    { $$ = {@4, FunctionName{@1, $1}, $3, $4}; }
+  type_expr opt_reconstructor                           { $$ = make<Component>(@2, std::nullopt, $1, $2); }
+| IDENT ":" type_expr opt_reconstructor                 { $$ = make<Component>(@4, FunctionName{@1, $1}, $3, $4); }
+| op ":" type_expr opt_reconstructor                    { $$ = make<Component>(@4, FunctionName{@1, $1}, $3, $4); }
 ;
 
 %nterm <choices> union_choices choices;
@@ -389,7 +389,7 @@ value_def:
 | single_typing "=" value_expr                          { $$ = value_def::exp_val{@3, $1, $3}; }
 | single_typing restriction                             { $$ = value_def::imp_val{@2, $1, $2}; }
 | single_typing formal "is" concurrent_expr opt_pre     { $$ = value_def::exp_fun{@5, $1, $2, $4, $5}; }
-| single_typing formal post opt_pre                     { $$ = value_def::imp_fun{@4, $1, $2, $3, $4}; }
+| single_typing formal post opt_pre                     { $$ = value_def::imp_fun{@4, $1, $2, *$3, $4}; }
 ;
 
 %nterm <formal> formal;
@@ -560,7 +560,7 @@ access:
   name                                                  { $$ = vek::access::named_access{@1, $1}; }
 | opt_qualification "any"                               { $$ = vek::access::completed_access{@2, $1}; }
 | "{" opt_accesses "}"                                  { $$ = vek::access::enumerated_access{@3, $2}; }
-| "{" access "|" set_limitation "}"                     { $$ = vek::access::comprehended_access{@5, $2, $4}; }
+| "{" access "|" set_limitation "}"                     { $$ = vek::access::comprehended_access{@5, $2, *$4}; }
 ;
 
 // ---- Value expressions, from the loosest binding to the tightest
@@ -577,7 +577,7 @@ value_expr:
 equivalence_expr:
   concurrent_expr
 | concurrent_expr "is" concurrent_expr opt_pre          { $$ = value_expr::equivalence{@4, $1, $3, $4}; }
-| concurrent_expr post opt_pre                          { $$ = value_expr::post{@3, $1, $2, $3}; }
+| concurrent_expr post opt_pre                          { $$ = value_expr::post{@3, $1, *$2, $3}; }
 ;
 
 concurrent_expr:
@@ -662,7 +662,7 @@ primary_expr:
 | opt_qualification "initialise"                        { $$ = value_expr::initialise{@2, $1}; }
 | "(" value_expr ")"                                    { $$ = value_expr::bracket{@3, $2}; }
 | "(" several_value_exprs ")"                           { $$ = value_expr::product{@3, $2}; }
-| combinator "{" value_expr "|" set_limitation "}"      { $$ = value_expr::comprehended{@6, $1, $3, $5}; }
+| combinator "{" value_expr "|" set_limitation "}"      { $$ = value_expr::comprehended{@6, $1, $3, *$5}; }
 | collection_expr
 | structured_expr
 ;
@@ -670,12 +670,12 @@ primary_expr:
 collection_expr:
   "{" opt_value_exprs "}"                               { $$ = value_expr::enum_set{@3, $2}; }
 | "{" value_expr ".." value_expr "}"                    { $$ = value_expr::ranged_set{@5, $2, $4}; }
-| "{" value_expr "|" set_limitation "}"                 { $$ = value_expr::comp_set{@5, $2, $4}; }
+| "{" value_expr "|" set_limitation "}"                 { $$ = value_expr::comp_set{@5, $2, *$4}; }
 | "<." opt_value_exprs ".>"                             { $$ = value_expr::enum_list{@3, $2}; }
 | "<." value_expr ".." value_expr ".>"                  { $$ = value_expr::ranged_list{@5, $2, $4}; }
-| "<." value_expr "|" list_limitation ".>"              { $$ = value_expr::comp_list{@5, $2, $4}; }
+| "<." value_expr "|" list_limitation ".>"              { $$ = value_expr::comp_list{@5, $2, *$4}; }
 | "[" opt_maplets "]"                                   { $$ = value_expr::enum_map{@3, $2}; }
-| "[" maplet "|" set_limitation "]"                     { $$ = value_expr::comp_map{@5, $2, $4}; }
+| "[" maplet "|" set_limitation "]"                     { $$ = value_expr::comp_map{@5, $2, *$4}; }
 ;
 
 structured_expr:
@@ -684,7 +684,7 @@ structured_expr:
 | "case" value_expr "of" case_branches "end"            { $$ = value_expr::case_expr{@5, $2, $4}; }
 | "while" value_expr "do" value_expr "end"              { $$ = value_expr::while_expr{@5, $2, $4}; }
 | "do" value_expr "until" value_expr "end"              { $$ = value_expr::until_expr{@5, $2, $4}; }
-| "for" list_limitation "do" value_expr "end"           { $$ = value_expr::for_expr{@5, $2, $4}; }
+| "for" list_limitation "do" value_expr "end"           { $$ = value_expr::for_expr{@5, *$2, $4}; }
 | "if" value_expr "then" value_expr opt_elsifs opt_else "end"
                                                         { $$ = value_expr::if_expr{@7, $2, $4, $5, $6}; }
 ;
@@ -746,12 +746,12 @@ maplet:
 
 %nterm <set_limitation> set_limitation;
 set_limitation:
-  typings opt_restriction                               { $$ = {@2, $1, $2}; }
+  typings opt_restriction                               { $$ = make<SetLimitation>(@2, $1, $2); }
 ;
 
 %nterm <list_limitation> list_limitation;
 list_limitation:
-  binding "in" value_expr opt_restriction               { $$ = {@4, $1, $3, $4}; }
+  binding "in" value_expr opt_restriction               { $$ = make<ListLimitation>(@4, $1, $3, $4); }
 ;
 
 %nterm <restriction> opt_restriction restriction;
@@ -772,7 +772,7 @@ opt_pre:
 
 %nterm <post> post;
 post:
-  opt_result_naming "post" concurrent_expr              { $$ = {@3, $1, $3}; }
+  opt_result_naming "post" concurrent_expr              { $$ = make<PostCondition>(@3, $1, $3); }
 ;
 
 %nterm <naming> opt_result_naming;

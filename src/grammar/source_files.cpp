@@ -7,6 +7,7 @@
 
 #include "grammar/lexemes.h"
 #include "support/failure.h"
+#include "support/heap.h"
 
 namespace vek {
 namespace {
@@ -27,14 +28,17 @@ ContextItem make_module_file(std::string_view path) {
   return make<ModuleFile>(intern_text(base.substr(0, base.find('.'))), keep_text(directory));
 }
 
-void drop_line_end_and_file_end_marks(std::string& text) {
+// Carriage returns are dropped, and a Ctrl-Z ends the text.
+std::string_view drop_line_end_and_file_end_marks(char* text, std::size_t size) {
   constexpr char ctrl_z = 26;
-  text.resize(std::min(text.find(ctrl_z), text.size()));
-  if (text.find('\r') != std::string::npos) std::erase(text, '\r');
+  const std::string_view read(text, size);
+  const std::size_t end = std::min(read.find(ctrl_z), size);
+  if (read.substr(0, end).find('\r') == std::string_view::npos) return read.substr(0, end);
+  return {text, static_cast<std::size_t>(std::remove(text, text + end, '\r') - text)};
 }
 
-// Nothing if the path is not a file that can be opened.
-std::optional<std::string> read_source(const std::string& path) {
+// Nothing if the path is not a file that can be opened. The text is kept in the term heap.
+std::optional<std::string_view> read_source(const std::string& path) {
   std::error_code no_size;
   if (std::filesystem::is_directory(path, no_size)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
@@ -43,16 +47,16 @@ std::optional<std::string> read_source(const std::string& path) {
   // One read does for an ordinary file. A pipe has no size, and a device may have no end.
   constexpr std::size_t too_large = std::size_t{1} << 30;
   const std::size_t expected_size = std::filesystem::file_size(path, no_size);
-  std::string text;
-  for (std::size_t room = no_size ? 4096 : expected_size + 1; in && room <= too_large; room *= 2) {
-    const std::size_t filled = text.size();
-    text.resize(room);
-    in.read(text.data() + filled, static_cast<std::streamsize>(room - filled));
-    text.resize(filled + static_cast<std::size_t>(in.gcount()));
+  std::size_t room = no_size ? 4096 : expected_size + 1;
+  auto* text = static_cast<char*>(Heap::allocate(room));
+  std::size_t filled = 0;
+  while (in.read(text + filled, static_cast<std::streamsize>(room - filled)) && room <= too_large) {
+    auto* larger = static_cast<char*>(Heap::allocate(2 * room));
+    text = std::copy_n(text, room, larger) - room;
+    filled = std::exchange(room, 2 * room);
   }
   if (!in.eof()) fatal_error("cannot read source file: '" + path + "'");
-  drop_line_end_and_file_end_marks(text);
-  return text;
+  return drop_line_end_and_file_end_marks(text, filled + static_cast<std::size_t>(in.gcount()));
 }
 
 }  // namespace
@@ -86,9 +90,9 @@ SourceFile open_source_file(const std::string& argument) {
     fatal_error("'" + argument + "' is not a correct VEK source file name");
 
   const std::string path = has_extension ? argument : argument + ".vek";
-  std::optional<std::string> text = read_source(path);
+  const std::optional<std::string_view> text = read_source(path);
   if (!text) fatal_error("cannot open source file: '" + path + "'");
-  return {make_module_file(path), std::move(*text)};
+  return {make_module_file(path), *text};
 }
 
 SourceFiles::SourceFiles(SourceFile main) : main_(std::move(main)), keys_{module_key(main_.file->module)} {}
@@ -107,9 +111,9 @@ const SourceFile* SourceFiles::open_next_module_file() {
   if (next_ == listed_.size()) return nullptr;
   const ContextItem file = listed_[next_++];
   const std::string path = module_file_path_text(*file) + ".vek";
-  std::optional<std::string> text = read_source(path);
+  const std::optional<std::string_view> text = read_source(path);
   if (!text) fatal_error("cannot find VEK file '" + path + "'");
-  return &library_file_.emplace(SourceFile{file, std::move(*text)});
+  return &library_file_.emplace(SourceFile{file, *text});
 }
 
 }  // namespace vek

@@ -23,7 +23,7 @@ std::string normalise_path(std::string_view path);
 
 struct SourceFile {
   ContextItem file;
-  std::string text;  // without carriage returns, and up to the first Ctrl-Z
+  std::string_view text;  // in the term heap, without carriage returns, and up to the first Ctrl-Z
 };
 
 // The file that the command line names, with or without its extension. Fatal if it cannot be read.

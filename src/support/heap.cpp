@@ -16,15 +16,23 @@ Heap::~Heap() {
   current_ = enclosing_;
 }
 
-// A block is one huge page where the system offers them: a large specification fills tens of megabytes, and taking
-// them a small page at a time costs a fault each.
+// The first block is small, since most runs need no more. Later ones are whole huge pages where the system has them:
+// a large specification then costs a few page faults instead of thousands, which would take longer than reading it.
 void Heap::new_heap_block(std::size_t at_least) {
-  constexpr std::size_t usual_size = std::size_t{2} << 20;
-  const std::size_t size = (std::max(usual_size, sizeof(Block) + at_least) + usual_size - 1) / usual_size * usual_size;
-  auto* memory = static_cast<std::byte*>(std::aligned_alloc(usual_size, size));
+  constexpr std::size_t first_size = std::size_t{1} << 20;
+  constexpr std::size_t huge_page = std::size_t{1} << 21;
+  std::byte* memory = nullptr;
+  std::size_t size = sizeof(Block) + at_least;
+  if (!newest_ && size <= first_size) {
+    size = first_size;
+    memory = static_cast<std::byte*>(std::malloc(size));
+  } else {
+    size = (size + huge_page - 1) / huge_page * huge_page;
+    memory = static_cast<std::byte*>(std::aligned_alloc(huge_page, size));
 #ifdef MADV_HUGEPAGE
-  if (memory) madvise(memory, size, MADV_HUGEPAGE);
+    if (memory) madvise(memory, size, MADV_HUGEPAGE);
 #endif
+  }
   if (!memory) throw InternalFailure("HEAP STORAGE FULL");
   newest_ = new (memory) Block{newest_};
   cursor_ = memory + sizeof(Block);
