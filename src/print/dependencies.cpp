@@ -63,7 +63,8 @@ class Graph {
   // In depth-first order, the top module first.
   const std::vector<Node>& nodes() const { return nodes_; }
 
-  // For each node, whether a path of two or more edges leads to it from `source`.
+  // For each node, whether a path from another target of `source` leads to it. Only the top module can name itself,
+  // and then all that it names is reached through itself: `A, B scheme A = ...` keeps only the edge from A to A.
   std::vector<bool> reached_indirectly(std::size_t source) const {
     std::vector<bool> reached(nodes_.size());
     std::vector<std::size_t> to_visit;
@@ -72,7 +73,7 @@ class Graph {
       const std::size_t from = to_visit.back();
       to_visit.pop_back();
       for (const Edge& edge : nodes_[from].edges) {
-        if (from == source || edge.target == from || reached[edge.target]) continue;
+        if (edge.target == from || reached[edge.target]) continue;
         reached[edge.target] = true;
         to_visit.push_back(edge.target);
       }
