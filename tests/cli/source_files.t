@@ -100,6 +100,21 @@ file's folder. A module is read once, from the first place that names it, whatev
   Finished Top
   vekck completed with no errors
 
+A path that begins with "~/" starts from a folder named "~", and the main module named again is not read again.
+
+  $ mkdir '~'; echo 'scheme Home = class end' > '~/Home.vek'
+  $ printf '~/Home, MAIN\nscheme Main = class end\n' > Main.vek
+  $ vekck -d Main.vek
+  Main
+  \t~/Home (esc)
+  \tMAIN (esc)
+  $ vekck Main.vek
+  Checking Home ... 
+  Finished Home
+  Checking Main ... 
+  Finished Main
+  vekck completed with no errors
+
 A module file that is missing or a folder stops the run. A library module that names a file which
 declares another module waits for it forever.
 
