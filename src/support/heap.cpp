@@ -16,23 +16,29 @@ Heap::~Heap() {
   current_ = enclosing_;
 }
 
-// The first block is small, since most runs need no more. Later ones are whole huge pages where the system has them:
-// a large specification then costs a few page faults instead of thousands, which would take longer than reading it.
-void Heap::new_heap_block(std::size_t at_least) {
-  constexpr std::size_t first_size = std::size_t{1} << 20;
-  constexpr std::size_t huge_page = std::size_t{1} << 21;
-  std::byte* memory = nullptr;
-  std::size_t size = sizeof(Block) + at_least;
-  if (!newest_ && size <= first_size) {
-    size = first_size;
-    memory = static_cast<std::byte*>(std::malloc(size));
-  } else {
-    size = (size + huge_page - 1) / huge_page * huge_page;
-    memory = static_cast<std::byte*>(std::aligned_alloc(huge_page, size));
+namespace {
+
+constexpr std::size_t first_block_size = std::size_t{1} << 20;
+constexpr std::size_t huge_page_size = std::size_t{2} << 20;
+
+// Whole huge pages where the system offers them: a large specification fills tens of megabytes, and taking them a
+// small page at a time costs a fault each.
+void* allocate_huge_pages(std::size_t size) {
+  void* memory = std::aligned_alloc(huge_page_size, size);
 #ifdef MADV_HUGEPAGE
-    if (memory) madvise(memory, size, MADV_HUGEPAGE);
+  if (memory) madvise(memory, size, MADV_HUGEPAGE);
 #endif
-  }
+  return memory;
+}
+
+}  // namespace
+
+// The first block is of small pages, since most runs need no more and a huge page takes time to clear.
+void Heap::new_heap_block(std::size_t at_least) {
+  const bool is_first = !newest_ && sizeof(Block) + at_least <= first_block_size;
+  const std::size_t size =
+      is_first ? first_block_size : (sizeof(Block) + at_least + huge_page_size - 1) / huge_page_size * huge_page_size;
+  auto* memory = static_cast<std::byte*>(is_first ? std::malloc(size) : allocate_huge_pages(size));
   if (!memory) throw InternalFailure("HEAP STORAGE FULL");
   newest_ = new (memory) Block{newest_};
   cursor_ = memory + sizeof(Block);
