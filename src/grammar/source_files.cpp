@@ -95,7 +95,7 @@ SourceFile open_source_file(const std::string& argument) {
   return {make_module_file(path), *text};
 }
 
-SourceFiles::SourceFiles(SourceFile main) : main_(std::move(main)), keys_{module_key(main_.file->module)} {}
+SourceFiles::SourceFiles(SourceFile main) : main_(main), keys_{module_key(main_.file->module)} {}
 
 ContextItem SourceFiles::module_file_from_path(std::string_view path) const {
   const std::string_view current_directory = library_file_ ? library_file_->file->directory : "";

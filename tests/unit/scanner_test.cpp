@@ -11,7 +11,7 @@ namespace {
 
 // A token as a test reads it: a keyword or symbol as written, anything else as its kind and text.
 std::string shown(const Token& token) {
-  const std::string text(token.text);
+  std::string text(token.text);
   switch (token.kind) {
     case TokenKind::fixed: return text;
     case TokenKind::identifier: return "id:" + text;
