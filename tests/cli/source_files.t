@@ -1,30 +1,30 @@
 Which files are read, and where they are found.
 
-  $ cat > spec.vek <<EOF
-  > scheme SPEC = class end
+  $ cat > shop.vek <<EOF
+  > scheme SHOP = class end
   > EOF
 
 The extension may be left out, and its case does not matter; any other is refused. Only the last
 part of the path counts.
 
-  $ vekck -d spec
-  SPEC
-  $ cp spec.vek copy.VEK; vekck -d copy.VEK
-  copy.vek:1:1: Module name SPEC does not match file name copy.vek
-  SPEC
-  $ vekck -d spec.txt
-  'spec.txt' is not a correct VEK source file name
+  $ vekck -d shop
+  SHOP
+  $ cp shop.vek copy.VEK; vekck -d copy.VEK
+  copy.vek:1:1: Module name SHOP does not match file name copy.vek
+  SHOP
+  $ vekck -d shop.txt
+  'shop.txt' is not a correct VEK source file name
   [2]
-  $ vekck -d spec.vek.txt
-  'spec.vek.txt' is not a correct VEK source file name
+  $ vekck -d shop.vek.txt
+  'shop.vek.txt' is not a correct VEK source file name
   [2]
-  $ mkdir -p old.d/sub; cp spec.vek old.d/; cp spec.vek old.d/sub/
-  $ vekck -d ./spec.vek
-  SPEC
-  $ vekck -d old.d/spec.vek
-  SPEC
-  $ cd old.d/sub && vekck -d ../spec && cd ../..
-  SPEC
+  $ mkdir -p old.d/sub; cp shop.vek old.d/; cp shop.vek old.d/sub/
+  $ vekck -d ./shop.vek
+  SHOP
+  $ vekck -d old.d/shop.vek
+  SHOP
+  $ (cd old.d/sub && vekck -d ../shop)
+  SHOP
 
 A file that cannot be read is named as the run formed its path.
 
@@ -40,8 +40,8 @@ A file that cannot be read is named as the run formed its path.
 A context of the main file is looked up from the working directory, one of any other file from that
 file's folder. A module is read once, from the first place that names it, whatever the case.
 
-  $ mkdir -p specs lib x
-  $ cat > specs/Top.vek <<EOF
+  $ mkdir -p models lib x
+  $ cat > models/Top.vek <<EOF
   > B, lib/C, ../x/D, c
   > scheme Top = class end
   > EOF
@@ -64,13 +64,13 @@ file's folder. A module is read once, from the first place that names it, whatev
   $ cat > lib/F.vek <<EOF
   > scheme F = class end
   > EOF
-  $ vekck specs/Top.vek
+  $ vekck models/Top.vek
   cannot find VEK file '../x/D.vek'
   [2]
-  $ (cd specs && vekck -d Top.vek)
+  $ (cd models && vekck -d Top.vek)
   cannot find VEK file 'B.vek'
   [2]
-  $ sed -i 's|../x/D, ||' specs/Top.vek; vekck -d specs/Top.vek
+  $ sed -i 's|../x/D, ||' models/Top.vek; vekck -d models/Top.vek
   Top
   \tB (esc)
   \tlib/C (esc)
@@ -83,7 +83,7 @@ file's folder. A module is read once, from the first place that names it, whatev
   \t\tx/D (esc)
   \t\tlib/./E (esc)
   \t\tlib/./F (esc)
-  $ vekck specs/Top.vek
+  $ vekck models/Top.vek
   Checking B ... 
   Finished B
   Checking K ... 
