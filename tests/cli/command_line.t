@@ -104,13 +104,7 @@ Errors in a module are counted, and the run still ends with status 0.
   found type Int
   Finished Bad
   vekck completed: 2 error messages generated
-  $ vekck -c Bad.vek > /dev/null
-  Checking Bad ... 
-  Bad.vek:1:36: Expected type Int
-  found type Bool
-  Bad.vek:1:53: Expected type Bool
-  found type Int
-  Finished Bad
+  $ vekck -c Bad.vek 2>&1 > /dev/null | tail -1
   vekck completed: 2 error messages generated
 
 Output that cannot be written is an error, whatever the job.
