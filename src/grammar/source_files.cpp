@@ -37,7 +37,17 @@ std::string_view drop_line_end_and_file_end_marks(char* text, std::size_t size) 
   return {text, static_cast<std::size_t>(std::remove(text, text + end, '\r') - text)};
 }
 
-// Nothing if the path is not a file that can be opened. The text is kept in the term heap.
+// Room in the term heap for a text of this size. A text too large for memory or for positions cannot be read.
+char* text_room(const std::string& path, std::size_t size) {
+  constexpr std::size_t too_large = std::size_t{512} << 20;
+  try {
+    if (size <= too_large) return static_cast<char*>(Heap::allocate(size));
+  } catch (const InternalFailure&) {
+  }
+  fatal_error("cannot read source file: '" + path + "'");
+}
+
+// Nothing if the path is not a file that can be opened.
 std::optional<std::string_view> read_source(const std::string& path) {
   std::error_code no_size;
   if (std::filesystem::is_directory(path, no_size)) return std::nullopt;
@@ -45,13 +55,12 @@ std::optional<std::string_view> read_source(const std::string& path) {
   if (!in) return std::nullopt;
 
   // One read does for an ordinary file. A pipe has no size, and a device may have no end.
-  constexpr std::size_t too_large = std::size_t{1} << 30;
   const std::size_t expected_size = std::filesystem::file_size(path, no_size);
   std::size_t room = no_size ? 4096 : expected_size + 1;
-  auto* text = static_cast<char*>(Heap::allocate(room));
+  char* text = text_room(path, room);
   std::size_t filled = 0;
-  while (in.read(text + filled, static_cast<std::streamsize>(room - filled)) && room <= too_large) {
-    auto* larger = static_cast<char*>(Heap::allocate(2 * room));
+  while (in.read(text + filled, static_cast<std::streamsize>(room - filled))) {
+    char* larger = text_room(path, 2 * room);
     text = std::copy_n(text, room, larger) - room;
     filled = std::exchange(room, 2 * room);
   }
