@@ -86,9 +86,19 @@ static void yyerror(const Location*, Reader& reader, Specification&, std::string
 }
 
 %token END_OF_FILE NEXT_FILE
+
 %token <ident> IDENT INT_LIT REAL_LIT
 %token <text> TEXT_LIT FILE_PATH
 %token <code> CHAR_LIT
+
+// From the loosest binding to the tightest. Relations and powers do not chain: «a = b = c» is an error.
+%right "=>"
+%right "\\/"
+%right "/\\"
+%nonassoc "=" "~=" "==" ">" "<" ">=" "<=" ">>" "<<" ">>=" "<<=" "isin" "~isin"
+%left "\\" "^" "union" "!!" "+" "-"
+%left "*" "/" "#" "inter"
+%nonassoc "**"
 
 %%
 
@@ -565,8 +575,8 @@ access:
 
 // ---- Value expressions, from the loosest binding to the tightest
 
-%nterm <value> value_expr equivalence_expr concurrent_expr sequence_expr statement_expr implication disjunction
-  conjunction relation sum term power disambiguation prefix_expr application;
+%nterm <value> value_expr equivalence_expr concurrent_expr sequence_expr statement_expr infix_expr disambiguation
+  prefix_expr application;
 value_expr:
   equivalence_expr
 | "-\\" lambda_parameter ":-" value_expr                { $$ = value_expr::function{@4, $2, $4}; }
@@ -591,45 +601,23 @@ sequence_expr:
 ;
 
 statement_expr:
-  implication
-| name ":=" implication                                 { $$ = value_expr::assignment{@3, $1, $3}; }
-| name "!" implication                                  { $$ = value_expr::output{@3, $1, $3}; }
+  infix_expr
+| name ":=" infix_expr                                  { $$ = value_expr::assignment{@3, $1, $3}; }
+| name "!" infix_expr                                   { $$ = value_expr::output{@3, $1, $3}; }
 ;
 
-implication:
-  disjunction
-| disjunction implies_op implication                    { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
-;
-
-disjunction:
-  conjunction
-| conjunction or_op disjunction                         { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
-;
-
-conjunction:
-  relation
-| relation and_op conjunction                           { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
-;
-
-relation:
-  sum
-| sum relation_op sum                                   { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
-;
-
-sum:
-  term
-| sum add_level_op term                                 { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
-| sum sign_op term                                      { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
-;
-
-term:
-  power
-| term mult_op power                                    { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
-;
-
-power:
+// The binary operators, by the precedence declared above: one phrase for all levels, so that a lone operand is
+// reduced once and not once a level.
+infix_expr:
   disambiguation
-| disambiguation power_op disambiguation                { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+| infix_expr implies_op infix_expr    %prec "=>"        { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
+| infix_expr or_op infix_expr         %prec "\\/"       { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
+| infix_expr and_op infix_expr        %prec "/\\"       { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
+| infix_expr relation_op infix_expr   %prec "="         { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+| infix_expr add_level_op infix_expr  %prec "+"         { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+| infix_expr sign_op infix_expr       %prec "+"         { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+| infix_expr mult_op infix_expr       %prec "*"         { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
+| infix_expr power_op infix_expr      %prec "**"        { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
 ;
 
 disambiguation:
