@@ -42,7 +42,7 @@ class IdentTable {
   }
 
   void grow() {
-    std::vector<Slot> old(4 * slots_.size());
+    std::vector<Slot> old(2 * slots_.size());
     old.swap(slots_);
     for (const Slot slot : old)
       if (slot.number != 0) slot_for(slot.hash, texts_[slot.number]) = slot;
