@@ -37,14 +37,17 @@ std::string_view drop_line_end_and_file_end_marks(char* text, std::size_t size) 
   return {text, static_cast<std::size_t>(std::remove(text, text + end, '\r') - text)};
 }
 
+[[noreturn]] void cannot_read(const std::string& path) { fatal_error("cannot read source file: '" + path + "'"); }
+
 // Room in the term heap for a text of this size. A text too large for memory or for positions cannot be read.
 char* text_room(const std::string& path, std::size_t size) {
   constexpr std::size_t too_large = std::size_t{512} << 20;
+  if (size > too_large) cannot_read(path);
   try {
-    if (size <= too_large) return static_cast<char*>(Heap::allocate(size));
+    return static_cast<char*>(Heap::allocate(size));
   } catch (const InternalFailure&) {
+    cannot_read(path);
   }
-  fatal_error("cannot read source file: '" + path + "'");
 }
 
 // Nothing if the path is not a file that can be opened.
@@ -64,7 +67,7 @@ std::optional<std::string_view> read_source(const std::string& path) {
     text = std::copy_n(text, room, larger) - room;
     filled = std::exchange(room, 2 * room);
   }
-  if (!in.eof()) fatal_error("cannot read source file: '" + path + "'");
+  if (!in.eof()) cannot_read(path);
   return drop_line_end_and_file_end_marks(text, filled + static_cast<std::size_t>(in.gcount()));
 }
 
