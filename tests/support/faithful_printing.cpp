@@ -27,21 +27,9 @@ std::vector<Token> scan(std::string_view text) {
   return tokens;
 }
 
-// Marks the pairs of round brackets that printing may add or drop.
-std::vector<bool> optional_brackets(const std::vector<Token>& tokens) {
-  std::vector<bool> optional(tokens.size());
-  std::vector<std::size_t> open;
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (tokens[i].text == "(") open.push_back(i);
-    if (tokens[i].text != ")" || open.empty()) continue;
-    std::size_t inner = open.back() + 1;
-    const bool subtype = tokens[inner].text == "{|" && tokens[i - 1].text == "|}";
-    while (tokens[inner].text == "(") ++inner;
-    optional[open.back()] = optional[i] = subtype || tokens[inner].text == "in" || tokens[inner].text == "|-";
-    open.pop_back();
-  }
-  return optional;
-}
+// Printing adds brackets by precedence and drops those around a theory form, such as (in C |- e). That they enclose
+// the same terms is for a comparison of the terms to tell.
+bool is_round_bracket(const Token& token) { return token.text == "(" || token.text == ")"; }
 
 std::string meaning(const Token& token) {
   if (token.kind == TokenKind::char_literal) return "character " + std::to_string(token.code);
@@ -75,12 +63,11 @@ Content content_of(std::string_view file) {
   std::string text(file.substr(0, file.find('\x1a')));
   std::erase(text, '\r');
   const std::vector<Token> tokens = scan(text);
-  const std::vector<bool> optional = optional_brackets(tokens);
   Content content;
   const char* gap = text.data();
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     add_comments(content, {gap, tokens[i].text.data()});
-    if (!optional[i]) content.tokens.push_back(meaning(tokens[i]));
+    if (!is_round_bracket(tokens[i])) content.tokens.push_back(meaning(tokens[i]));
     gap = tokens[i].text.data() + tokens[i].text.size();
   }
   return content;

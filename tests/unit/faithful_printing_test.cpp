@@ -1,0 +1,159 @@
+// Pretty printing loses nothing, wherever a comment stands: a line comment and a block comment are put into every gap
+// between the tokens of a module in turn, and the module is printed at two line lengths.
+#include "support/faithful_printing.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ast/generic.h"
+#include "driver/run.h"
+#include "grammar/parse.h"
+#include "grammar/scanner.h"
+#include "support/heap.h"
+
+namespace vek {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void write_file(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Equal but for positions and the brackets that printing adds; every bracket of the source stays.
+struct EqualButBrackets {
+  bool operator()(Pos, Pos) const { return true; }
+  bool operator()(ContextItem a, ContextItem b) const {
+    return a->module.text() == b->module.text() && a->directory == b->directory;
+  }
+  bool operator()(ValueExpr source, ValueExpr printed) const {
+    while (printed.is<value_expr::bracket>() && !source.is<value_expr::bracket>())
+      printed = printed.get<value_expr::bracket>().value;
+    return equal_children(source, printed, *this);
+  }
+  bool operator()(TypeExpr source, TypeExpr printed) const {
+    while (printed.is<type_expr::bracket>() && !source.is<type_expr::bracket>())
+      printed = printed.get<type_expr::bracket>().type;
+    return equal_children(source, printed, *this);
+  }
+};
+
+LibModule parse_main_file(const std::string& path) {
+  std::ostringstream out, err;
+  PositionTable positions;
+  Diagnostics diagnostics(positions, out, err);
+  SourceFiles files(open_source_file(path));
+  return parse_source(files, positions, diagnostics, {}).top;
+}
+
+// What is wrong with the printed text of `source`, the text of the file at `path`, which parses to `module`; empty if
+// nothing.
+std::string printing_fault_at(const std::string& path, const std::string& source, LibModule module, int line_length) {
+  write_file(path, source);
+  std::ostringstream out, err;
+  const int status = run({"-pl", std::to_string(line_length), path}, out, err);
+  if (status != 0) return "status " + std::to_string(status) + ": " + out.str() + err.str();
+  if (const auto fault = printing_fault(source, out.str())) return *fault + " in\n" + out.str();
+  try {
+    Heap heap;
+    write_file(path, out.str());
+    if (!equal_with(module, parse_main_file(path), EqualButBrackets{})) return "another module in\n" + out.str();
+  } catch (const std::exception& error) {
+    return std::string("the output does not parse: ") + error.what() + " in\n" + out.str();
+  }
+  return "";
+}
+
+// Where each gap between tokens begins and ends, from before the first token to after the last.
+std::vector<std::pair<std::size_t, std::size_t>> gaps_between_tokens(const std::string& text) {
+  Heap heap;
+  Scanner scanner(text);
+  std::vector<std::pair<std::size_t, std::size_t>> gaps;
+  std::size_t end_of_last = 0;
+  for (bool more = true; more;) {
+    const Token token = scanner.scan_token();
+    gaps.emplace_back(end_of_last, scanner.begin_of(token));
+    end_of_last = scanner.end_of(token);
+    more = token.kind != TokenKind::end_of_file;
+  }
+  return gaps;
+}
+
+// Long enough to be cut at the shorter line length, and with a word that can only be cut after its underscore.
+std::string line_comment(std::size_t gap) {
+  return "-- line comment " + std::to_string(gap) + " with some more words to cut it\n";
+}
+std::string block_comment(std::size_t gap) {
+  return "/* block comment " + std::to_string(gap) + " and a_rather_long_word_with_underscores */";
+}
+
+// The source with a comment in the gap: at its beginning, on the line of the token before it, or at its end, where it
+// begins a line if the gap holds a line end.
+std::vector<std::string> with_comments(const std::string& source, std::size_t begin, std::size_t end) {
+  const auto at = [&](std::size_t place, std::string_view before, const std::string& comment, std::string_view after) {
+    std::string text = source.substr(0, place);
+    text.append(before).append(comment).append(after).append(source, place);
+    return text;
+  };
+  return {at(begin, " ", line_comment(begin), ""), at(begin, "\n", line_comment(begin), ""),
+          at(begin, " ", block_comment(begin), ""), at(end, "", block_comment(begin), " ")};
+}
+
+class FaithfulPrinting : public testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("faithful_printing_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::copy(fs::path(VEKCK_SOURCE_DIR) / GetParam(), folder_, fs::copy_options::recursive);
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+  }
+
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+
+  // Every module of the folder's top level, with each comment in each gap, at both line lengths.
+  void expect_faithful_printing() {
+    for (const auto& entry : fs::directory_iterator(".")) {
+      if (entry.path().extension() != ".vek") continue;
+      const std::string path = entry.path().filename().string();
+      const std::string source = read_file(path);
+      int faults = 0;
+      Heap heap;
+      const LibModule module = parse_main_file(path);
+      for (const auto& [begin, end] : gaps_between_tokens(source))
+        for (const std::string& text : with_comments(source, begin, end))
+          for (int length : {30, 60})
+            if (const std::string fault = printing_fault_at(path, text, module, length);
+                !fault.empty() && ++faults <= 3)
+              ADD_FAILURE() << path << " at -pl " << length << ", comment at " << begin << ": " << fault;
+      write_file(path, source);
+      EXPECT_EQ(faults, 0) << path;
+    }
+  }
+
+ private:
+  fs::path folder_;
+  fs::path previous_;
+};
+
+TEST_P(FaithfulPrinting, KeepsEveryTokenAndComment) { expect_faithful_printing(); }
+
+INSTANTIATE_TEST_SUITE_P(Modules, FaithfulPrinting,
+                         testing::Values("tests/modules/every_construct", "examples/containers", "examples/library",
+                                         "examples/refinement", "examples/vending"),
+                         [](const auto& info) { return fs::path(info.param).filename().string(); });
+
+}  // namespace
+}  // namespace vek
