@@ -134,7 +134,7 @@ class FaithfulPrinting : public testing::TestWithParam<std::string> {
       const LibModule module = parse_main_file(path);
       for (const auto& [begin, end] : gaps_between_tokens(source))
         for (const std::string& text : with_comments(source, begin, end))
-          for (int length : {30, 60})
+          for (int length : {31, 33, 37, 41, 47, 53, 80})
             if (const std::string fault = printing_fault_at(path, text, module, length);
                 !fault.empty() && ++faults <= 3)
               ADD_FAILURE() << path << " at -pl " << length << ", comment at " << begin << ": " << fault;
