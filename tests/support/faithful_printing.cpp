@@ -64,11 +64,13 @@ Content content_of(std::string_view file) {
   std::erase(text, '\r');
   const std::vector<Token> tokens = scan(text);
   Content content;
-  const char* gap = text.data();
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    add_comments(content, {gap, tokens[i].text.data()});
-    if (!is_round_bracket(tokens[i])) content.tokens.push_back(meaning(tokens[i]));
-    gap = tokens[i].text.data() + tokens[i].text.size();
+  const std::string_view all(text);
+  std::size_t gap = 0;
+  for (const Token& token : tokens) {
+    const auto begin = static_cast<std::size_t>(token.text.data() - all.data());
+    add_comments(content, all.substr(gap, begin - gap));
+    if (!is_round_bracket(token)) content.tokens.push_back(meaning(token));
+    gap = begin + token.text.size();
   }
   return content;
 }
