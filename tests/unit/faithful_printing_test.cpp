@@ -27,7 +27,11 @@ std::string read_file(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-void write_file(const fs::path& path, std::string_view text) { std::ofstream(path, std::ios::binary) << text; }
+// A new file each time: some file systems write a file through to the disk when it is truncated and closed.
+void write_file(const fs::path& path, std::string_view text) {
+  fs::remove(path);
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 // Equal but for positions and the brackets that printing adds; every bracket of the source stays.
 struct EqualButBrackets {
