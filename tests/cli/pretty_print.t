@@ -96,6 +96,45 @@ names.
             grow(a, a) = 0 
     end
 
+The other kinds of module: a theory with and without axioms, an object array, a development relation.
+
+  $ cat > T.vek <<EOF
+  > A theory T : axiom [unit] |- A {= A, (in class value k : Int end |- k = k) end
+  > EOF
+  $ vekck -p T.vek
+  A
+  \t (esc)
+  theory T :
+  axiom
+    [unit]
+      |- A {= A, 
+    in 
+      class 
+        value 
+          k : Int 
+      end 
+    |- 
+      k = k
+  end
+  $ cat > T0.vek <<EOF
+  > theory T0 : axiom end
+  > EOF
+  $ vekck -p T0.vek
+  theory T0 : axiom end
+  $ cat > O.vek <<EOF
+  > object O[i : Int, j : Bool] : class variable v : Int := i end
+  > EOF
+  $ vekck -p O.vek
+  object O[i : Int, j : Bool] : 
+    class variable v : Int := i end
+  $ cat > D.vek <<EOF
+  > A devt_relation D(A for A) : |- A {= A
+  > EOF
+  $ vekck -p D.vek
+  A
+  \t (esc)
+  devt_relation D(A for A) : |- A {= A
+
 Comments stay where they were: one on the line of a token after that token, one on a line of its own above what
 follows it. Under -pl 30 a long comment is cut at a blank, and each continuation of a line comment begins with `-- `.
 
