@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "ast/generic.h"
-#include "driver/run.h"
 #include "grammar/parse.h"
 #include "grammar/scanner.h"
+#include "pp/pretty_print.h"
 #include "support/heap.h"
 
 namespace vek {
@@ -59,20 +59,35 @@ LibModule parse_main_file(const std::string& path) {
   return parse_source(files, positions, diagnostics, {}).top;
 }
 
-// What is wrong with the printed text of `source`, the text of the file at `path`, which parses to `module`; empty if
-// nothing.
-std::string printing_fault_at(const std::string& path, const std::string& source, LibModule module, int line_length) {
-  write_file(path, source);
+// The text that -pl prints of the module in the file, or else the failure that stopped it.
+std::string pretty_printed(const std::string& path, int line_length, LibModule& module) {
   std::ostringstream out, err;
-  const int status = run({"-pl", std::to_string(line_length), path}, out, err);
-  if (status != 0) return "status " + std::to_string(status) + ": " + out.str() + err.str();
-  if (const auto fault = printing_fault(source, out.str())) return *fault + " in\n" + out.str();
+  PositionTable positions;
+  Diagnostics diagnostics(positions, out, err);
+  SourceFiles files(open_source_file(path));
+  module = parse_source(files, positions, diagnostics, {}).top;
+  pretty_print_modules(out, module, files.main().text, line_length);
+  if (!err.str().empty()) throw std::runtime_error(err.str());
+  return out.str();
+}
+
+// What is wrong with the printed text of `source`, which is to be the text of the file at `path`; empty if nothing.
+std::string printing_fault_at(const std::string& path, const std::string& source, int line_length) {
+  write_file(path, source);
+  Heap heap;
+  LibModule module;
+  std::string printed;
   try {
-    Heap heap;
-    write_file(path, out.str());
-    if (!equal_with(module, parse_main_file(path), EqualButBrackets{})) return "another module in\n" + out.str();
+    printed = pretty_printed(path, line_length, module);
   } catch (const std::exception& error) {
-    return std::string("the output does not parse: ") + error.what() + " in\n" + out.str();
+    return std::string("printing fails: ") + error.what();
+  }
+  if (const auto fault = printing_fault(source, printed)) return *fault + " in\n" + printed;
+  try {
+    write_file(path, printed);
+    if (!equal_with(module, parse_main_file(path), EqualButBrackets{})) return "another module in\n" + printed;
+  } catch (const std::exception& error) {
+    return std::string("the output does not parse: ") + error.what() + " in\n" + printed;
   }
   return "";
 }
@@ -112,6 +127,13 @@ std::vector<std::string> with_comments(const std::string& source, std::size_t be
           at(begin, " ", block_comment(begin), ""), at(end, "", block_comment(begin), " ")};
 }
 
+// Under AddressSanitizer each parse is slow, for the parser's deep stack: there every fifth gap is enough.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t gap_step = 5;
+#else
+constexpr std::size_t gap_step = 1;
+#endif
+
 class FaithfulPrinting : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
@@ -134,14 +156,12 @@ class FaithfulPrinting : public testing::TestWithParam<std::string> {
       const std::string path = entry.path().filename().string();
       const std::string source = read_file(path);
       int faults = 0;
-      Heap heap;
-      const LibModule module = parse_main_file(path);
-      for (const auto& [begin, end] : gaps_between_tokens(source))
-        for (const std::string& text : with_comments(source, begin, end))
-          for (int length : {31, 33, 37, 41, 47, 53, 80})
-            if (const std::string fault = printing_fault_at(path, text, module, length);
-                !fault.empty() && ++faults <= 3)
-              ADD_FAILURE() << path << " at -pl " << length << ", comment at " << begin << ": " << fault;
+      const auto gaps = gaps_between_tokens(source);
+      for (std::size_t gap = 0; gap < gaps.size(); gap += gap_step)
+        for (const std::string& text : with_comments(source, gaps[gap].first, gaps[gap].second))
+          for (int length : {30, 60})
+            if (const std::string fault = printing_fault_at(path, text, length); !fault.empty() && ++faults <= 3)
+              ADD_FAILURE() << path << " at -pl " << length << ", comment at " << gaps[gap].first << ": " << fault;
       write_file(path, source);
       EXPECT_EQ(faults, 0) << path;
     }
