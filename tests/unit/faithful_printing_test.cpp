@@ -124,7 +124,7 @@ std::vector<std::string> with_comments(const std::string& source, std::size_t be
     return text;
   };
   return {at(begin, " ", line_comment(begin), ""), at(begin, "\n", line_comment(begin), ""),
-          at(begin, " ", block_comment(begin), ""), at(end, "", block_comment(begin), " ")};
+          at(begin, " ", block_comment(begin), ""), at(end, " ", block_comment(begin), " ")};
 }
 
 // Under AddressSanitizer each parse is slow, for the parser's deep stack: there every fifth gap is enough.
