@@ -291,6 +291,7 @@ The source is only read: a read-only file prints, and so does one whose extensio
   $ chmod a-w read_only/F.vek read_only
   $ vekck -p read_only/F.vek | head -1
   scheme F = 
+  $ chmod u+w read_only
   $ cp C.vek capitals/C.VEK
   $ vekck -p capitals/C.VEK | tail -2
     end -- of C 
