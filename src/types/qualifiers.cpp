@@ -24,42 +24,56 @@ void check_index(Context& cx, Pos pos, List<ValueExpr> indices, TypeExpr type) {
   if (cx.diagnostics.error_count() == errors_before) cx.last_checked_index = {indices, type, cx.scope};
 }
 
-void check_element(Context& cx, const obj_appl& element, FoundObject object) {
-  const Pos pos = object_expr_pos(element.object);
-  if (const std::optional<TypeExpr> type = object_param_type(cx, element.object, object))
-    check_index(cx, pos, element.indices, *type);
-  else
-    cx.error(pos) << "Object " << object.id->name << " is not an array object";
-}
+// Every wrapper of a chain `O[1][1].x` reports at the position of its innermost object, found here once: finding it
+// again at each index would take quadratic time.
+struct QualifierCheck {
+  Context& cx;
+  FoundObject object;
+  Pos pos;
 
-TypeExpr check_array_expr(Context& cx, const obj_array& array, FoundObject object) {
-  const TypeExpr type = resolve_type_expr(cx, merge_typings(array.typings).type);
-  const LocalScope scope(cx);
-  define_typings(cx, array.typings);
-  check_qualifier_object(cx, array.object, object);
-  return type;
-}
+  void check_qualifier(ObjectExpr qualifier) {
+    if (const auto* fitting = qualifier.as<obj_fit>())
+      check_qualifier(fitting->object);
+    else if (const auto* element = qualifier.as<obj_appl>())
+      check_element(*element);
+    else if (qualifier.is<obj_array>() || object.index_type())
+      cx.error(pos) << "Only element object expressions may be used as qualifiers";
+  }
+
+  std::optional<TypeExpr> param_type(ObjectExpr expr) {
+    return expr.match<std::optional<TypeExpr>>([&](const obj_fit& fitting) { return param_type(fitting.object); },
+                                               [&](const obj_array& array) { return check_array_expr(array); },
+                                               [&](const obj_appl& element) {
+                                                 check_element(element);
+                                                 return std::nullopt;
+                                               },
+                                               [&](const auto&) { return object.index_type(); });
+  }
+
+  void check_element(const obj_appl& element) {
+    if (const std::optional<TypeExpr> type = param_type(element.object))
+      check_index(cx, pos, element.indices, *type);
+    else
+      cx.error(pos) << "Object " << object.id->name << " is not an array object";
+  }
+
+  TypeExpr check_array_expr(const obj_array& array) {
+    const TypeExpr type = resolve_type_expr(cx, merge_typings(array.typings).type);
+    const LocalScope scope(cx);
+    define_typings(cx, array.typings);
+    check_qualifier(array.object);
+    return type;
+  }
+};
 
 }  // namespace
 
 void check_qualifier_object(Context& cx, ObjectExpr qualifier, FoundObject object) {
-  if (const auto* fitting = qualifier.as<obj_fit>())
-    check_qualifier_object(cx, fitting->object, object);
-  else if (const auto* element = qualifier.as<obj_appl>())
-    check_element(cx, *element, object);
-  else if (qualifier.is<obj_array>() || object.index_type())
-    cx.error(object_expr_pos(qualifier)) << "Only element object expressions may be used as qualifiers";
+  QualifierCheck{cx, object, object_expr_pos(qualifier)}.check_qualifier(qualifier);
 }
 
 std::optional<TypeExpr> object_param_type(Context& cx, ObjectExpr expr, FoundObject object) {
-  return expr.match<std::optional<TypeExpr>>(
-      [&](const obj_fit& fitting) { return object_param_type(cx, fitting.object, object); },
-      [&](const obj_array& array) { return check_array_expr(cx, array, object); },
-      [&](const obj_appl& element) {
-        check_element(cx, element, object);
-        return std::nullopt;
-      },
-      [&](const auto&) { return object.index_type(); });
+  return QualifierCheck{cx, object, object_expr_pos(expr)}.param_type(expr);
 }
 
 ObjectExpr resolve_qualifier_object(const Context& cx, ObjectExpr qualifier, ObjectChain around) {
