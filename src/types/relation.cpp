@@ -1,6 +1,8 @@
 #include "types/relation.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "ast/generic.h"
@@ -101,6 +103,14 @@ class Relation {
     const TypeExpr combined = relate(first, second);
     return failed_ ? none{} : combined;
   }
+
+  // The next pair of components of an argument product and a parameter product, after those related so far.
+  void relate_component(TypeExpr argument, TypeExpr parameter) {
+    relate({argument, Direction::up}, {parameter, Direction::nil});
+  }
+
+  bool failed() const { return failed_; }
+  const PolyBindings& bindings() const { return bindings_; }
 
  private:
   TypeExpr relate(Side a, Side b) {
@@ -222,6 +232,85 @@ bool argument_fits(Relation& relation, TypeExpr argument, TypeExpr parameter) {
          !relation.type_relation({argument, Direction::up}, {parameter, Direction::nil}).is<none>();
 }
 
+// A depth-first walk through the tuples of argument alternatives, which relates each component once for all the tuples
+// that begin alike. What the components before have bound their type variables to is all that decides whether the
+// rest can fit, so the walk remembers the bindings after which nothing did: without type variables, a component that
+// no alternative fits is found once, not once for every way to choose the components before it.
+class TupleSearch {
+ public:
+  TupleSearch(Context& cx, List<TypeExpr> parameters, std::span<const std::span<const Result>> components)
+      : parameters_(parameters.begin(), parameters.end()),
+        components_(components),
+        relation_(std::in_place, cx),
+        chosen_(components.size()),
+        hopeless_(components.size()) {}
+
+  std::vector<std::vector<std::size_t>> run(std::size_t limit) {
+    std::optional<std::size_t> level = 0;
+    while (level && found_.size() < limit && steps_ < step_limit) level = step(*level);
+    return std::move(found_);
+  }
+
+ private:
+  // Far more than any application needs; it bounds the walk when type variables are bound in ever new ways.
+  static constexpr std::size_t step_limit = std::size_t{1} << 22;
+
+  struct Branch {
+    std::size_t level;
+    std::size_t next;
+    Relation before;
+    std::size_t found_before;
+  };
+
+  // Goes on from a level that the tuple has reached; the level to go on from next, or none when the walk is over.
+  std::optional<std::size_t> step(std::size_t level) {
+    if (level == components_.size()) {
+      found_.push_back(chosen_);
+      return next_branch();
+    }
+    if (components_[level].size() == 1) return try_alternative(level, 0) ? std::optional(level + 1) : next_branch();
+    if (!is_hopeless(level)) branches_.push_back({level, 0, *relation_, found_.size()});
+    return next_branch();
+  }
+
+  // The next alternative at the innermost level that has one left, related after the components before that level.
+  std::optional<std::size_t> next_branch() {
+    while (!branches_.empty()) {
+      Branch& branch = branches_.back();
+      if (branch.next < components_[branch.level].size()) {
+        relation_.emplace(branch.before);
+        const std::size_t level = branch.level;
+        if (try_alternative(level, branch.next++)) return level + 1;
+        continue;
+      }
+      if (found_.size() == branch.found_before) hopeless_[branch.level].push_back(branch.before.bindings());
+      branches_.pop_back();
+    }
+    return std::nullopt;
+  }
+
+  bool try_alternative(std::size_t level, std::size_t alternative) {
+    ++steps_;
+    chosen_[level] = alternative;
+    relation_->relate_component(components_[level][alternative].type, parameters_[level]);
+    return !relation_->failed();
+  }
+
+  bool is_hopeless(std::size_t level) const {
+    return std::ranges::any_of(hopeless_[level],
+                               [&](const PolyBindings& bindings) { return bindings.same_as(relation_->bindings()); });
+  }
+
+  std::vector<TypeExpr> parameters_;
+  std::span<const std::span<const Result>> components_;
+  std::optional<Relation> relation_;  // of the components chosen so far
+  std::vector<std::size_t> chosen_;
+  std::vector<Branch> branches_;
+  std::vector<std::vector<PolyBindings>> hopeless_;  // for each level, the bindings after which nothing fits
+  std::vector<std::vector<std::size_t>> found_;
+  std::size_t steps_ = 0;
+};
+
 }  // namespace
 
 TypeId isolated_sort(TypeExpr type) { return plain_sort(strip_brackets_and_subtypes(type)); }
@@ -269,6 +358,19 @@ std::optional<ArgumentMatch> match_argument_alternatives(Context& cx, TypeExpr p
   }
   if (match && !match->ambiguous.empty()) match->ambiguous.push_back(first_fitting);
   return match;
+}
+
+std::vector<std::vector<std::size_t>> fitting_argument_tuples(Context& cx, TypeExpr parameter,
+                                                              std::span<const std::span<const Result>> components,
+                                                              std::size_t limit) {
+  // The parameter seen as a product of as many components, as a product of arguments sees it. One that any product
+  // fits, as a type variable or a type reported as not defined, is the shape itself or `any`.
+  const TypeExpr shape = product{repeated<TypeExpr>(any{}, components.size())};
+  const TypeExpr seen = relate_to_shape(cx, parameter, shape);
+  if (seen.is<none>()) return {};
+  const auto* parameters = seen.as<product>();
+  if (!parameters || seen.same_node(shape)) parameters = &shape.get<product>();
+  return TupleSearch(cx, parameters->components, components).run(limit);
 }
 
 }  // namespace vek

@@ -40,4 +40,12 @@ struct ArgumentMatch {
 std::optional<ArgumentMatch> match_argument_alternatives(Context& cx, TypeExpr parameter,
                                                          std::span<const Result> arguments, const Result& result);
 
+// Of the tuples made of one alternative of each component, those that fit `parameter` as a product of them would, in
+// the order of the cross product (the first component's alternatives outermost), as the indices of their
+// alternatives, and at most `limit` of them. A tuple whose first components fail is abandoned there, so that
+// `f(x, x, ..., x)` with `x` of three types does not relate all 3^20 products to find the one that fits.
+std::vector<std::vector<std::size_t>> fitting_argument_tuples(Context& cx, TypeExpr parameter,
+                                                              std::span<const std::span<const Result>> components,
+                                                              std::size_t limit);
+
 }  // namespace vek

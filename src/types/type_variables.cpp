@@ -1,5 +1,7 @@
 #include "types/type_variables.h"
 
+#include <algorithm>
+
 namespace vek {
 
 std::optional<PolyBinding> PolyBindings::lookup_poly_binding(int number) const {
@@ -10,6 +12,12 @@ std::optional<PolyBinding> PolyBindings::lookup_poly_binding(int number) const {
 
 void PolyBindings::bind(const PolyBinding& binding) {
   if (!occurs(binding.number, binding.type)) bindings_.push_back(binding);
+}
+
+bool PolyBindings::same_as(const PolyBindings& other) const {
+  return std::ranges::equal(bindings_, other.bindings_, [](const PolyBinding& a, const PolyBinding& b) {
+    return a.number == b.number && a.type.same_node(b.type) && a.direction == b.direction;
+  });
 }
 
 bool PolyBindings::occurs(int number, TypeExpr type) const {

@@ -24,6 +24,9 @@ class PolyBindings {
 
   std::size_t size() const { return bindings_.size(); }
 
+  // The same variables bound to the same type terms, in the same order.
+  bool same_as(const PolyBindings& other) const;
+
  private:
   bool occurs(int number, TypeExpr type) const;
 

@@ -34,20 +34,6 @@ std::optional<Applicable> as_applicable(Context& cx, TypeExpr type) {
   return std::nullopt;
 }
 
-std::optional<Result> resolve_application_candidate(Context& cx, Pos pos, const Result& candidate,
-                                                    const Results& arguments) {
-  const auto applicable = as_applicable(cx, candidate.type);
-  if (!applicable) return std::nullopt;
-  const auto match = match_argument_alternatives(cx, applicable->parameter, arguments, applicable->result);
-  if (!match || match->result.type.is<type_expr::none>()) return std::nullopt;
-
-  if (!match->ambiguous.empty())
-    cx.error(pos) << "Ambiguity: result type " << match->result.type << " can be obtained from argument types "
-                  << print_types_or(match->ambiguous);
-  return Result{applicable->is_list ? applicable->result.type : match->result.type,
-                union_effects(candidate.effects, match->result.effects)};
-}
-
 // Rules out at a glance most of the meanings of a field name that many records share, `load(db(i))`.
 bool takes_none_of(const Result& candidate, const Results& arguments) {
   const TypeId wanted = isolated_parameter_sort(candidate.type);
@@ -57,51 +43,107 @@ bool takes_none_of(const Result& candidate, const Results& arguments) {
          });
 }
 
+std::vector<Results> typed_components(Context& cx, List<ValueExpr> exprs) {
+  std::vector<Results> components;
+  for (ValueExpr expr : exprs) components.push_back(check_value_expr(cx, expr));
+  return components;
+}
+
+// What a function or an operator is applied to: the alternatives of one argument, or those of a tuple of several. The
+// alternatives of a tuple that has too many to build are sought among its components, for each parameter.
+class Arguments {
+ public:
+  explicit Arguments(Results alternatives) : built_(std::move(alternatives)) {}
+
+  explicit Arguments(std::vector<Results> components) : components_(std::move(components)) {
+    const BuiltProducts products = built_products(components_);
+    count_ = products.count;
+    if (!products.all) return;
+    built_ = first_tuple_products(components_, count_);
+    components_.clear();
+  }
+
+  bool empty() const { return components_.empty() && built_.empty(); }
+
+  // All of them, or those of the tuple that are built.
+  Results shown() const { return components_.empty() ? built_ : first_tuple_products(components_, count_); }
+
+  bool rule_out(const Result& candidate) const { return components_.empty() && takes_none_of(candidate, built_); }
+
+  // Those that may fit the parameter, in their order: all that are built, or those of the tuple that fit.
+  Results that_may_fit(Context& cx, TypeExpr parameter) const {
+    if (components_.empty()) return built_;
+    const std::vector<std::span<const Result>> alternatives(components_.begin(), components_.end());
+    Results fitting;
+    for (const std::vector<std::size_t>& chosen : fitting_argument_tuples(cx, parameter, alternatives, count_))
+      fitting.push_back(tuple_product(components_, chosen));
+    return fitting;
+  }
+
+ private:
+  Results built_;
+  std::vector<Results> components_;  // of a tuple whose alternatives are not built
+  std::size_t count_ = 0;            // of those of the tuple that may be built
+};
+
+std::optional<Result> resolve_application_candidate(Context& cx, Pos pos, const Result& candidate,
+                                                    const Arguments& arguments) {
+  const auto applicable = as_applicable(cx, candidate.type);
+  if (!applicable) return std::nullopt;
+  const Results fitting = arguments.that_may_fit(cx, applicable->parameter);
+  const auto match = match_argument_alternatives(cx, applicable->parameter, fitting, applicable->result);
+  if (!match || match->result.type.is<type_expr::none>()) return std::nullopt;
+
+  if (!match->ambiguous.empty())
+    cx.error(pos) << "Ambiguity: result type " << match->result.type << " can be obtained from argument types "
+                  << print_types_or(match->ambiguous);
+  return Result{applicable->is_list ? applicable->result.type : match->result.type,
+                union_effects(candidate.effects, match->result.effects)};
+}
+
 // Several candidates may fit, and the context chooses among their results. Several arguments that fit one candidate
 // are an error, since no context could tell them apart.
-Results resolve_application(Context& cx, Pos pos, const Results& candidates, const Results& arguments) {
+Results resolve_application(Context& cx, Pos pos, const Results& candidates, const Arguments& arguments) {
   Results results;
   for (const Result& candidate : candidates) {
-    if (takes_none_of(candidate, arguments)) continue;
+    if (arguments.rule_out(candidate)) continue;
     if (const auto result = resolve_application_candidate(cx, pos, candidate, arguments)) results.push_back(*result);
   }
   return results;
 }
 
-Results check_value_expr_list(Context& cx, List<ValueExpr> exprs) {
-  std::vector<Results> components;
-  for (ValueExpr expr : exprs) components.push_back(check_value_expr(cx, expr));
-  Results products = singleton_product_results(std::move(components.back()));
-  components.pop_back();
-  for (const Results& component : components | std::views::reverse) products = product_results(component, products);
-  return products;
+Arguments check_operand_pair(Context& cx, ValueExpr left, ValueExpr right) {
+  std::vector<Results> operands;
+  operands.push_back(check_value_expr(cx, left));
+  operands.push_back(check_value_expr(cx, right));
+  return Arguments(std::move(operands));
 }
 
-Results check_operand_pair(Context& cx, ValueExpr left, ValueExpr right) {
-  const Results lefts = check_value_expr(cx, left);
-  return product_results(lefts, singleton_product_results(check_value_expr(cx, right)));
+Arguments check_argument_group(Context& cx, List<ValueExpr> exprs) {
+  if (exprs.empty()) return Arguments(Results{plain_result(type_expr::unit{})});
+  if (exprs.is_singleton()) return Arguments(check_value_expr(cx, exprs.front()));
+  return Arguments(typed_components(cx, exprs));
 }
 
 Results apply_argument_group(Context& cx, Pos pos, const Results& functions, List<ValueExpr> exprs) {
-  const bool several = !exprs.empty() && !exprs.is_singleton();
-  const Results arguments = several         ? check_value_expr_list(cx, exprs)
-                            : exprs.empty() ? Results{plain_result(type_expr::unit{})}
-                                            : check_value_expr(cx, exprs.front());
+  const Arguments arguments = check_argument_group(cx, exprs);
   Results results = resolve_application(cx, pos, functions, arguments);
-  if (results.empty() && !functions.empty() && !arguments.empty())
-    cx.error(pos) << (several ? print_products_or(arguments) : print_results_or(arguments))
+  if (results.empty() && !functions.empty() && !arguments.empty()) {
+    const bool several = !exprs.empty() && !exprs.is_singleton();
+    cx.error(pos) << (several ? print_products_or(arguments.shown()) : print_results_or(arguments.shown()))
                   << "\ncannot be argument type for " << print_results_or(functions);
+  }
   return results;
 }
 
 enum class Fixity : std::uint8_t { prefix, infix };
 
-Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Results& operands) {
+Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands) {
   const ValueIds meanings = lookup_value_name(cx, pos, name::name{pos, op});
   Results results = resolve_application(cx, pos, value_ids_to_results(meanings), operands);
   if (results.empty() && !meanings.empty() && !operands.empty())
-    cx.error(pos) << (fixity == Fixity::infix ? "Argument types " + print_products_or(operands)
-                                              : "Argument type " + print_results_or(operands))
+    cx.error(pos) << (fixity == Fixity::infix ? "Argument types " + print_products_or(operands.shown())
+                                              : "Argument type " + print_results_or(operands.shown()))
                   << "\nincompatible with " << op << " type "
                   << print_entry_types_or(std::vector(meanings.begin(), meanings.end()));
   return results;
@@ -122,7 +164,8 @@ TypeExpr define_parameters(Context& cx, List<Typing> typings) {
 }  // namespace
 
 Results check_form(Context& cx, const value_expr::product& product) {
-  return check_value_expr_list(cx, product.components);
+  const std::vector<Results> components = typed_components(cx, product.components);
+  return first_tuple_products(components, built_products(components).count);
 }
 
 // The accesses of the body happen when the function is applied, so they go into its type.
@@ -148,7 +191,7 @@ Results check_form(Context& cx, const value_expr::val_infix& infix) {
 }
 
 Results check_form(Context& cx, const value_expr::val_prefix& prefix) {
-  return apply_operator(cx, prefix.pos, prefix.op, Fixity::prefix, check_value_expr(cx, prefix.operand));
+  return apply_operator(cx, prefix.pos, prefix.op, Fixity::prefix, Arguments(check_value_expr(cx, prefix.operand)));
 }
 
 Results check_form(Context& cx, const value_expr::infix_occ& infix) {
@@ -157,7 +200,8 @@ Results check_form(Context& cx, const value_expr::infix_occ& infix) {
 }
 
 Results check_form(Context& cx, const value_expr::prefix_occ& prefix) {
-  return resolve_application(cx, prefix.pos, {plain_result(prefix.id->type)}, check_value_expr(cx, prefix.operand));
+  return resolve_application(cx, prefix.pos, {plain_result(prefix.id->type)},
+                             Arguments(check_value_expr(cx, prefix.operand)));
 }
 
 // `is` compares effects and has none itself, but it depends on every variable that either side touches.
@@ -169,8 +213,8 @@ Results check_form(Context& cx, const value_expr::equivalence& equivalence) {
   const TypeExpr side = type_expr::poly{equivalence_type_variable};
   const TypeExpr comparison =
       type_expr::fun{type_expr::product{{side, side}}, FunctionArrow::total, plain_result(type_expr::bool_{})};
-  const Results compared = resolve_application(cx, equivalence.pos, {plain_result(comparison)},
-                                               product_results(lefts, singleton_product_results(rights)));
+  const Results compared =
+      resolve_application(cx, equivalence.pos, {plain_result(comparison)}, Arguments(std::vector{lefts, rights}));
   if (compared.empty() && !lefts.empty() && !rights.empty())
     cx.error(equivalence.pos) << "Values of type " << print_results_or(lefts) << "\nand type "
                               << print_results_or(rights) << "\ncannot be compared";

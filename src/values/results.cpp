@@ -1,5 +1,6 @@
 #include "values/results.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "types/accesses.h"
@@ -44,20 +45,62 @@ Results add_effects_of(const Results& source, Results target) {
   return add_effects(effects_of_results(source), std::move(target));
 }
 
+namespace {
+
+constexpr std::size_t most_built_components = std::size_t{1} << 20;
+
+Result head_product_result(TypeExpr head_type, const Result& head, const Result& rest) {
+  return {type_expr::product{rest.type.get<type_expr::product>().components.prepended(head_type)},
+          union_effects(head.effects, rest.effects)};
+}
+
+Result singleton_product_result(Result result) {
+  result.type = type_expr::product{{result.type}};
+  return result;
+}
+
+}  // namespace
+
 Results singleton_product_results(Results results) {
-  for (Result& result : results) result.type = type_expr::product{{result.type}};
+  for (Result& result : results) result = singleton_product_result(result);
   return results;
 }
 
-Results product_results(const Results& heads, const Results& products) {
+Results product_results(const Results& heads, const Results& products, std::size_t limit) {
   Results results;
   for (const Result& head : heads) {
     const TypeExpr first = strip_brackets_and_subtypes(head.type);
-    for (const Result& rest : products)
-      results.push_back({type_expr::product{rest.type.get<type_expr::product>().components.prepended(first)},
-                         union_effects(head.effects, rest.effects)});
+    for (const Result& rest : products) {
+      if (results.size() == limit) return results;
+      results.push_back(head_product_result(first, head, rest));
+    }
   }
   return results;
+}
+
+BuiltProducts built_products(std::span<const Results> components) {
+  const std::size_t most = std::max<std::size_t>(1, most_built_components / components.size());
+  std::size_t count = 1;  // up to one past the most
+  for (const Results& component : components) count = std::min(count * std::min(component.size(), most + 1), most + 1);
+  return {std::min(count, most), count <= most};
+}
+
+Results first_tuple_products(std::span<const Results> components, std::size_t count) {
+  Results products;
+  for (const Result& last : components.back() | std::views::take(count))
+    products.push_back(singleton_product_result(last));
+  for (const Results& component : components.first(components.size() - 1) | std::views::reverse)
+    products = product_results(component, products, count);
+  return products;
+}
+
+Result tuple_product(std::span<const Results> components, std::span<const std::size_t> chosen) {
+  Result product = singleton_product_result(components.back()[chosen.back()]);
+  for (std::size_t k = components.size() - 1; k-- > 0;) {
+    const Result& head = components[k][chosen[k]];
+    product = head_product_result(strip_brackets_and_subtypes(head.type), head, product);
+  }
+  return product;
 }
 
 std::optional<Result> lub_result_with_results(Context& cx, const Result& result, const Results& others) {

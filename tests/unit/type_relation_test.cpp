@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -164,6 +166,36 @@ TEST_F(TypeRelation, MatchesWithoutCoercionsAndWithinTheWantedAccesses) {
   EXPECT_TRUE(match_type(cx, poly{5}, integer));
   EXPECT_FALSE(match_type(cx, pair(poly{5}, poly{5}), pair(integer, truth)));
   EXPECT_TRUE(match_type(cx, pair(poly{5}, poly{5}), pair(integer, integer)));
+}
+
+// The tuples that the search keeps are exactly those whose products fit, in the order of the cross product: with type
+// variables bound by one component for the next, unions, a name that abbreviates the product, and parameters that any
+// product fits.
+TEST_F(TypeRelation, FindsTheFittingTuplesOfArgumentAlternativesWithoutBuildingTheOthers) {
+  const std::vector<TypeExpr> choices{a, b, u, integer, natural, truth, any{}, poly{2}};
+  const std::vector<TypeExpr> last{integer, b};
+  const std::vector<std::vector<Result>> components{
+      {choices.begin(), choices.end()}, {choices.begin(), choices.end()}, {last.begin(), last.end()}};
+  const std::vector<std::span<const Result>> spans(components.begin(), components.end());
+  const std::vector<TypeExpr> parameters{product{{poly{1}, poly{1}, poly{1}}},
+                                         product{{u, poly{1}, poly{1}}},
+                                         abbreviation(product{{a, u, integer}}),
+                                         product{{undefined_name(), b, natural}},
+                                         any{},
+                                         poly{3},
+                                         undefined_name(),
+                                         pair(u, u),
+                                         truth};
+  for (std::size_t p = 0; p < parameters.size(); ++p) {
+    std::vector<std::vector<std::size_t>> fitting;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+      for (std::size_t j = 0; j < choices.size(); ++j)
+        for (std::size_t k = 0; k < last.size(); ++k)
+          if (apply(parameters[p], {product{{choices[i], choices[j], last[k]}}}, truth)) fitting.push_back({i, j, k});
+    EXPECT_EQ(fitting_argument_tuples(cx, parameters[p], spans, SIZE_MAX), fitting) << "parameter " << p;
+    fitting.resize(std::min<std::size_t>(fitting.size(), 5));
+    EXPECT_EQ(fitting_argument_tuples(cx, parameters[p], spans, 5), fitting) << "parameter " << p;
+  }
 }
 
 }  // namespace

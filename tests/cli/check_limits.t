@@ -1,0 +1,34 @@
+Inputs that a person would not write, but that must not make a check take time or memory without bound.
+
+Twenty arguments of three typings each make 3^20 typings of the argument tuple. Only those that fit the function
+are sought, component by component, so the fitting one is found at once wherever it lies, and the ambiguity of the
+last argument is reported with just the two products that fit.
+
+  $ python3 - > A.vek <<EOF
+  > def parameters(*last):
+  >     return " >< ".join(["Text"] * (20 - len(last)) + list(last))
+  > print("scheme A =\n  class\n    type A, B, U = A | B\n    value")
+  > print("      x : Nat, x : Bool, x : Text, y : A, y : B,")
+  > print(f"      f : {' >< '.join(['Nat'] * 20)} -> Nat, g : {parameters()} -> Nat, h : {parameters('U')} -> Nat,")
+  > print(f"      a : Nat = f({', '.join(['x'] * 20)}),")
+  > print(f"      b : Nat = g({', '.join(['x'] * 20)}),")
+  > print(f"      c : Nat = h({', '.join(['x'] * 19)}, y)\n  end")
+  > EOF
+  $ timeout 10 vekck A.vek
+  Checking A ... 
+  A.vek:9:18: Ambiguity: result type Nat can be obtained from argument types Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< A or
+  Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< Text >< B
+  Finished A
+  vekck completed: 1 error message generated
+
+An index after an element object is reported at the object, once for each index, in time linear in their number.
+
+  $ python3 - > B.vek <<EOF
+  > print("scheme B =\n  class\n    object O[i : Nat] : class value x : Nat = 1 end")
+  > print("    value y : Nat = O" + "[1]" * 100000 + ".x\n  end")
+  > EOF
+  $ timeout 10 vekck B.vek 2>&1 | uniq -c
+        1 Checking B ... 
+   199998 B.vek:4:21: Object O is not an array object
+        1 Finished B
+        1 vekck completed: 199998 error messages generated
