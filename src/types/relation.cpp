@@ -252,8 +252,9 @@ class TupleSearch {
   }
 
  private:
-  // Far more than any application needs; it bounds the walk when type variables are bound in ever new ways.
-  static constexpr std::size_t step_limit = std::size_t{1} << 22;
+  // Far more than the applications of any module need. It bounds the walk where type variables are bound in ever new
+  // ways, as when `t = t` compares a tuple `t` of thousands of typings with itself.
+  static constexpr std::size_t step_limit = std::size_t{1} << 16;
 
   struct Branch {
     std::size_t level;
