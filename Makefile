@@ -7,7 +7,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 2>/dev/null)
 
-.PHONY: all demo test format lint clean
+.PHONY: all demo test fuzz bench format lint clean
 
 all:
 	@tools/require compiler cmake bison
@@ -28,6 +28,26 @@ test:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+# Fuzzes every job on every core for FUZZ_SECONDS; what it finds is left in $(BUILD)-fuzz/findings. The fuzzer works
+# in a folder of its own, so it is given whole paths.
+FUZZ_SECONDS ?= 1200
+FUZZ = $(abspath $(BUILD)-fuzz)
+fuzz:
+	@tools/require cmake bison clang
+	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEKCK_FUZZ=ON \
+	  -DBUILD_TESTING=OFF >/dev/null
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target vekck_fuzz write_seeds
+	$(FUZZ)/tests/fuzz/write_seeds . $(FUZZ)/seeds
+	mkdir -p $(FUZZ)/corpus $(FUZZ)/findings
+	$(FUZZ)/tests/fuzz/vekck_fuzz -fork=$(JOBS) -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -max_len=16384 \
+	  -artifact_prefix=$(FUZZ)/findings/ $(FUZZ)/corpus $(FUZZ)/seeds
+
+# Times the release build on generated specifications: a benchmark, not a test.
+bench: all
+	@tools/require gzip time
+	bench/run.py $(BUILD)/vekck
 
 format:
 	@tools/require clang-format
