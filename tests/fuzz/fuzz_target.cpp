@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "support/fuzz_case.h"
 #include "support/token_mutator.h"
@@ -26,6 +25,6 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
   if (mutator.below(6) == 0) return LLVMFuzzerMutate(data, size, max_size);
   const std::string result = mutator.mutate({reinterpret_cast<const char*>(data), size}, max_size);
   const std::size_t kept = std::min(result.size(), max_size);
-  std::memcpy(data, result.data(), kept);
+  std::copy_n(result.data(), kept, data);
   return kept;
 }

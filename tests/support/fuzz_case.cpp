@@ -86,7 +86,7 @@ FuzzCase unpack_fuzz_case(std::string_view input) {
 std::string pack_fuzz_case(unsigned char job, const std::vector<std::pair<std::string, std::string>>& files) {
   std::string input(1, static_cast<char>('0' + job));
   for (const auto& [name, text] : files) {
-    input += std::string(file_mark) + name + "\n" + text;
+    input.append(file_mark).append(name).append(1, '\n').append(text);
     if (!text.ends_with('\n')) input += '\n';
   }
   return input;
