@@ -92,6 +92,10 @@ hundred thousand of these are still too slow to check: see tests/fuzz/findings).
   -pl 30: 0
   -d: 0
   -g: 0 Graph for displaying with vcg is in file A.vcg
+  $ module "'object O[i : Nat] : class value x : Nat = 1 end value y : Nat = O' + '[1]' * 100000 + '.x'"
+  $ for job in -p -d; do timeout 20 vekck $job A.vek >/dev/null; echo "$job: $?"; done
+  -p: 0
+  -d: 0
 
 Qualifiers are refused at a generous depth.
 
