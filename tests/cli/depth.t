@@ -71,8 +71,7 @@ Nested a thousand deep: brackets, conditionals, lets, sets, extensions and objec
   -d: 0
   -g: 0 Graph for displaying with vcg is in file A.vcg
 
-Chains that the parser's own stack does not bound: a hundred thousand operations, or indices after an object (a
-hundred thousand of these are still too slow to check: see tests/fuzz/findings).
+Chains that the parser's own stack does not bound: a hundred thousand operations, or indices after an object.
 
   $ module "'value x : Nat = 1' + ' + 1' * 100000"
   $ jobs
@@ -83,19 +82,15 @@ hundred thousand of these are still too slow to check: see tests/fuzz/findings).
   -pl 30: 0
   -d: 0
   -g: 0 Graph for displaying with vcg is in file A.vcg
-  $ module "'object O[i : Nat] : class value x : Nat = 1 end value y : Nat = O' + '[1]' * 1000 + '.x'"
+  $ module "'object O[i : Nat] : class value x : Nat = 1 end value y : Nat = O' + '[1]' * 100000 + '.x'"
   $ jobs
-  check: 0 vekck completed: 1998 error messages generated
-  -c: 0 vekck completed: 1998 error messages generated
-  -cc: 0 vekck completed: 1998 error messages generated
+  check: 0 vekck completed: 199998 error messages generated
+  -c: 0 vekck completed: 199998 error messages generated
+  -cc: 0 vekck completed: 199998 error messages generated
   -p: 0
   -pl 30: 0
   -d: 0
   -g: 0 Graph for displaying with vcg is in file A.vcg
-  $ module "'object O[i : Nat] : class value x : Nat = 1 end value y : Nat = O' + '[1]' * 100000 + '.x'"
-  $ for job in -p -d; do timeout 20 vekck $job A.vek >/dev/null; echo "$job: $?"; done
-  -p: 0
-  -d: 0
 
 Qualifiers are refused at a generous depth.
 
