@@ -122,6 +122,17 @@ auto map_list(Items&& items, F f) {
   return list.finish();
 }
 
+// The list of `f(item, other)` for each item and the other in the same place; `others` is at least as long.
+template <class T, class U, class F>
+auto map_pairwise(List<T> items, List<U> others, F f) {
+  ListBuilder<std::remove_cvref_t<std::invoke_result_t<F&, const T&, const U&>>> list;
+  for (const T& item : items) {
+    list.push_back(std::invoke(f, item, others.front()));
+    others = others.tail();
+  }
+  return list.finish();
+}
+
 template <std::ranges::range Items>
 auto to_list(Items&& items) {
   return map_list(items, std::identity{});

@@ -44,12 +44,8 @@ TypeExpr chosen_function_type(Context& cx, const value_expr::application& applic
 
 List<ValueExpr> cc_resolve_value_exprs_pairwise(Context& cx, List<ValueExpr> exprs, List<TypeExpr> types) {
   if (exprs.length() != types.length()) no_rule_applicable();
-  ListBuilder<ValueExpr> resolved;
-  for (ValueExpr expr : exprs) {
-    resolved.push_back(cc_resolve_value_expr(cx, expr, types.front()));
-    types = types.tail();
-  }
-  return resolved.finish();
+  return map_pairwise(exprs, types,
+                      [&](ValueExpr expr, TypeExpr type) { return cc_resolve_value_expr(cx, expr, type); });
 }
 
 List<ValueExpr> cc_resolve_value_exprs(Context& cx, List<ValueExpr> exprs, TypeExpr type) {

@@ -53,13 +53,8 @@ std::optional<List<Pattern>> cc_resolve_patterns_pairwise(Context& cx, List<Patt
                                                           std::size_t length) {
   const auto* components = as_product_type(cx, product, length).as<type_expr::product>();
   if (!components) return std::nullopt;
-  ListBuilder<Pattern> resolved;
-  List<TypeExpr> types = components->components;
-  for (Pattern inner : patterns) {
-    resolved.push_back(cc_resolve_pattern(cx, inner, types.front()));
-    types = types.tail();
-  }
-  return resolved.finish();
+  return map_pairwise(patterns, components->components,
+                      [&](Pattern inner, TypeExpr type) { return cc_resolve_pattern(cx, inner, type); });
 }
 
 List<Pattern> cc_resolve_patterns(Context& cx, List<Pattern> patterns, TypeExpr type) {
