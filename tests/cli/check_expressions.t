@@ -155,3 +155,47 @@ or an abbreviation. A type variable is never bound to a type that contains it.
   Checking LAMBDA ... 
   Finished LAMBDA
   vekck completed with no errors
+
+What an expression reads is what its context must allow. An equivalence reads what its sides write; `always` reads
+nothing of the current state; a post-condition reads only what its condition reads; a comprehended combinator reads
+what its restriction reads. Under -t an input also gives the time it waited, and an output the time itself.
+
+  $ cat > EFFECTS.vek <<'VEK'
+  > scheme EFFECTS =
+  >   class
+  >     variable v : Int
+  >     channel c : Int
+  >     value
+  >       a : Bool = (v := 1) is (v := 2),
+  >       b : Bool = always v > 0,
+  >       d : Bool = (v := 1 ; 1) as r post r > v,
+  >       e : Unit = || { skip | x : Int :- x > v },
+  >       h : Unit -~-> in c Int >< Real  h() is c?,
+  >       k : Unit -~-> out c Real  k() is c!1,
+  >       l : Unit -~-> out c Unit  l() is c!1 ; skip
+  >   end
+  > VEK
+  $ vekck EFFECTS.vek
+  Checking EFFECTS ... 
+  EFFECTS.vek:6:27: Expected type Bool
+  found type read v Bool
+  EFFECTS.vek:8:18: Expected type Bool
+  found type read v Bool
+  EFFECTS.vek:9:21: Expected type Unit
+  found type read v Unit
+  EFFECTS.vek:10:48: Expected type in c Int >< Real
+  found type in c Int
+  EFFECTS.vek:11:43: Expected type out c Real
+  found type out c Unit
+  Finished EFFECTS
+  vekck completed: 5 error messages generated
+  $ vekck -t EFFECTS.vek
+  Checking EFFECTS ... 
+  EFFECTS.vek:6:27: Expected type Bool
+  found type read v Bool
+  EFFECTS.vek:8:18: Expected type Bool
+  found type read v Bool
+  EFFECTS.vek:9:21: Expected type Unit
+  found type read v Unit
+  Finished EFFECTS
+  vekck completed: 3 error messages generated

@@ -77,3 +77,20 @@ is expected. Choices must be told apart, and the paths through nested unions mus
   UNION.vek:8:24: Circular union type Q
   Finished UNION
   vekck completed: 9 error messages generated
+
+A choice that reaches a union by two paths keeps one of them, and each path that meets a newer one is reported where
+its first union is defined: here A reaches W directly and through U.
+
+  $ cat > PATHS.vek <<EOF
+  > scheme PATHS =
+  >   class
+  >     type A, B, U = A | B, W = A | U
+  >   end
+  > EOF
+  $ vekck PATHS.vek
+  Checking PATHS ... 
+  PATHS.vek:3:33: Upward coercion for type W is ambiguous
+  PATHS.vek:3:22: Upward coercion for type U is ambiguous
+  PATHS.vek:3:10: Downward coercion for type A is ambiguous
+  Finished PATHS
+  vekck completed: 3 error messages generated
