@@ -1,5 +1,7 @@
 #include "cc/resolve_values.h"
 
+#include <array>
+
 #include "cc/overloads.h"
 #include "cc/resolve_class.h"
 #include "cc/resolve_parts.h"
@@ -134,10 +136,7 @@ ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) 
   const Results meanings = infix_meanings(cx, candidates, expected);
   const auto [operands, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operand_pair(cx, meaning); },
-      [&] {
-        return product_results(check_value_expr(cx, infix.left),
-                               singleton_product_results(check_value_expr(cx, infix.right)));
-      });
+      [&] { return tuple_results(std::array{check_value_expr(cx, infix.left), check_value_expr(cx, infix.right)}); });
   const ValueExpr left = resolve(cx, infix.left, operands.front());
   const ValueExpr right = resolve(cx, infix.right, operands.tail().front());
   const ValueId meaning = operator_meaning(cx, candidates, type_expr::product{operands}, expected, chosen);
@@ -166,7 +165,7 @@ TypeExpr equivalence_type(Context& cx, const equivalence& equivalent) {
   if (rights.size() == 1) return rights.front().type;
   const TypeExpr side = type_expr::poly{equivalence_type_variable};
   const auto common = lub_result_with_results(cx, plain_result(type_expr::product{{side, side}}),
-                                              product_results(lefts, singleton_product_results(rights)));
+                                              tuple_results(std::array{lefts, rights}));
   const auto* pair = common ? common->type.as<type_expr::product>() : nullptr;
   if (!pair) no_rule_applicable();
   return pair->components.front();

@@ -164,8 +164,7 @@ TypeExpr define_parameters(Context& cx, List<Typing> typings) {
 }  // namespace
 
 Results check_form(Context& cx, const value_expr::product& product) {
-  const std::vector<Results> components = typed_components(cx, product.components);
-  return first_tuple_products(components, built_products(components).count);
+  return tuple_results(typed_components(cx, product.components));
 }
 
 // The accesses of the body happen when the function is applied, so they go into its type.

@@ -59,13 +59,7 @@ Result singleton_product_result(Result result) {
   return result;
 }
 
-}  // namespace
-
-Results singleton_product_results(Results results) {
-  for (Result& result : results) result = singleton_product_result(result);
-  return results;
-}
-
+// Each head, without its brackets and subtypes, in front of each product; only the first `limit` of them.
 Results product_results(const Results& heads, const Results& products, std::size_t limit) {
   Results results;
   for (const Result& head : heads) {
@@ -77,6 +71,8 @@ Results product_results(const Results& heads, const Results& products, std::size
   }
   return results;
 }
+
+}  // namespace
 
 BuiltProducts built_products(std::span<const Results> components) {
   const std::size_t most = std::max<std::size_t>(1, most_built_components / components.size());
@@ -92,6 +88,10 @@ Results first_tuple_products(std::span<const Results> components, std::size_t co
   for (const Results& component : components.first(components.size() - 1) | std::views::reverse)
     products = product_results(component, products, count);
   return products;
+}
+
+Results tuple_results(std::span<const Results> components) {
+  return first_tuple_products(components, built_products(components).count);
 }
 
 Result tuple_product(std::span<const Results> components, std::span<const std::size_t> chosen) {

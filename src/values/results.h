@@ -1,7 +1,6 @@
 // The alternatives of an expression, and the ways to combine them. Nothing here reports an error.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -30,12 +29,6 @@ Effects effects_of_results(std::span<const Result> results);
 Results add_effects(const Effects& effects, Results results);
 Results add_effects_of(const Results& source, Results target);
 
-// Each type as a product of one.
-Results singleton_product_results(Results results);
-
-// Each head, without its brackets and subtypes, in front of each product; only the first `limit` of them.
-Results product_results(const Results& heads, const Results& products, std::size_t limit = SIZE_MAX);
-
 // The alternatives of a tuple are the cross product of its components' alternatives, the first component's outermost.
 // So many of them are built: all, unless they would hold more than 2^20 components in all, when only the first are,
 // but at least one. Twenty arguments of three typings each would otherwise make 3^20 products; no module that a
@@ -48,6 +41,9 @@ BuiltProducts built_products(std::span<const Results> components);
 
 // The first `count` alternatives of the tuple.
 Results first_tuple_products(std::span<const Results> components, std::size_t count);
+
+// As many alternatives of the tuple as may be built.
+Results tuple_results(std::span<const Results> components);
 
 // The alternative of the tuple made of these alternatives of its components.
 Result tuple_product(std::span<const Results> components, std::span<const std::size_t> chosen);
