@@ -58,3 +58,27 @@ A `with` clause takes plain objects once each.
   D.vek:1:32: Fitting objects not allowed in with clauses
   Finished D
   vekck completed: 3 error messages generated
+
+The typings of an array expression are checked as those of any other binding: its restrictions are Bool and see
+only what is in scope.
+
+  $ cat > I.vek <<EOF
+  > scheme I = class
+  >   object O[i : Nat] : class value k : Int end
+  >   value n : Int
+  >   axiom
+  >     [| i : {| j : Int :- u > 0 |} :- O[i] |][n].k = 1,
+  >     [| i : {| j : Int :- j |} :- O[i] |][n].k = 1,
+  >     [| i : {| j : Int :- j > 0 |} :- O[i] |][n].k = 1
+  > end
+  > EOF
+  $ vekck I.vek
+  Checking I ... 
+  I.vek:5:26: Value name u hidden, renamed, or not defined
+  I.vek:5:26: Value name u hidden, renamed, or not defined
+  I.vek:6:26: Expected type Bool
+  found type Int
+  I.vek:6:26: Expected type Bool
+  found type Int
+  Finished I
+  vekck completed: 4 error messages generated
