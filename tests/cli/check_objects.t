@@ -59,6 +59,22 @@ A `with` clause takes plain objects once each.
   Finished D
   vekck completed: 3 error messages generated
 
+A channel or variable of the extended class clashes with one of the extension even when a renaming gives its name
+to an operator, since the renaming does not reach it.
+
+  $ cat > H.vek <<EOF
+  > scheme H =
+  >   extend use a for +, b for * in class value +, * : Bool >< Bool -> Bool channel a : Int variable b : Int end
+  >   with class channel a : Int variable b : Int end
+  > EOF
+  $ vekck H.vek
+  Checking H ... 
+  H.vek:3:49: Value or variable b already defined
+  H.vek:3:49: Variable identifier b already defined at H.vek:2:109: 
+  H.vek:3:26: Channel identifier a already defined at H.vek:2:86: 
+  Finished H
+  vekck completed: 3 error messages generated
+
 The typings of an array expression are checked as those of any other binding: its restrictions are Bool and see
 only what is in scope.
 
