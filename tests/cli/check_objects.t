@@ -59,6 +59,26 @@ A `with` clause takes plain objects once each.
   Finished D
   vekck completed: 3 error messages generated
 
+A variable or a channel is named by an identifier: a qualified operator finds none, and its qualifier is not looked
+at, whether it is an array without index or an element with one.
+
+  $ cat > G.vek <<EOF
+  > scheme G = class
+  >   object A[i : Int] : class end, B : class end
+  >   axiom A.(+) := 1, B[true].(+) := 1
+  > end
+  > EOF
+  $ vekck G.vek
+  Checking G ... 
+  G.vek:3:18: Variable name A.(+) hidden, renamed, or not defined
+  G.vek:3:15: Expected type read free Bool
+  found type Unit
+  G.vek:3:36: Variable name B[true].(+) hidden, renamed, or not defined
+  G.vek:3:33: Expected type read free Bool
+  found type Unit
+  Finished G
+  vekck completed: 4 error messages generated
+
 A channel or variable of the extended class clashes with one of the extension even when a renaming gives its name
 to an operator, since the renaming does not reach it.
 
