@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ast/ast.h"
+#include "env/found_object.h"
 #include "env/predefined.h"
 #include "env/scope.h"
 #include "support/diagnostics.h"
@@ -47,6 +48,8 @@ struct Context {
   bool resolving_ahead = false;
   int next_type_number = 100;  // above the type variables of the predefined operators
   CheckedIndex last_checked_index{};
+  OpenedAt last_opened_objects{};
+  std::optional<ObjectExpr> with_object_in_check{};  // whose qualifier is being checked, as x[u] in `with x[u][1] in`
 
   Message error(Pos pos) { return diagnostics.error(pos); }
 };

@@ -32,3 +32,20 @@ An index after an element object is reported at the object, once for each index,
    199998 B.vek:4:21: Object O is not an array object
         1 Finished B
         1 vekck completed: 199998 error messages generated
+
+Nested `with` clauses open each object once, however many of the combinations of their clauses name it: 40 objects
+O, each inside the one before, under 40 clauses `with O in`, where k is found through O.O. ... .O; and two objects
+under a thousand clauses.
+
+  $ nested_with() {
+  >   python3 -c "print('scheme W = class ' + 'object O : class ' * $1 + 'value k : Int ' + 'end ' * $1
+  >     + 'object E : ' + 'with O in ' * $2 + 'class value f : Int = k + 1 end end')" > W.vek
+  > }
+  $ nested_with 40 40; timeout 10 vekck W.vek
+  Checking W ... 
+  Finished W
+  vekck completed with no errors
+  $ nested_with 2 1000; timeout 10 vekck W.vek
+  Checking W ... 
+  Finished W
+  vekck completed with no errors
