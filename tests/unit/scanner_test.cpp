@@ -48,6 +48,8 @@ struct TokensCase {
   std::string_view tokens;
 };
 
+void PrintTo(const TokensCase& c, std::ostream* out) { *out << testing::PrintToString(c.text); }
+
 class Tokens : public testing::TestWithParam<TokensCase> {};
 
 TEST_P(Tokens, AreTheLongestMatches) { EXPECT_EQ(scanned(GetParam().text), GetParam().tokens); }
