@@ -140,3 +140,10 @@ An operator applied by name takes its operands as it does between them.
   let x = 7, y = k in y ~= 0 end
   
   vekck completed: 2 confidence conditions generated
+
+The destructors and reconstructors of a record share what their definitions have in common, so that a record of
+many fields takes room in proportion to its fields, conditions or not.
+
+  $ { echo 'scheme R = class type R ::'; for k in $(seq 4000); do echo "  f$k : Int <-> r$k"; done; echo 'end'; } > R.vek
+  $ (ulimit -v 400000; timeout 5 vekck -c R.vek 2>/dev/null)
+  vekck completed: 0 confidence conditions generated
