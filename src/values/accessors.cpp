@@ -63,6 +63,14 @@ List<ValueExpr> replaced_arguments(const Construction& construction, ValueId com
   return arguments.finish(rest.tail());
 }
 
+ValueDefinition accessor_definition(const Context& cx, const Accessor& accessor) {
+  const Construction& construction = *accessor.construction;
+  if (!accessor.reconstructs) return make_accessor_def(cx, construction, {}, occurrence(accessor.component));
+  const ValueId replacement = new_parameter("z_", accessor.component->type);
+  return make_accessor_def(cx, construction, {binding_of(replacement)},
+                           construct(construction, replaced_arguments(construction, accessor.component, replacement)));
+}
+
 List<ValueId> make_param_entries(Pos pos, List<TypeExpr> types) {
   int number = 0;
   return map_list(types, [&](TypeExpr type) { return new_value_id(pos, numbered_name("x", ++number), type); });
@@ -83,14 +91,10 @@ Construction::Construction(const Context& cx, ValueId constructor, Pos pos, List
   occurrences = map_list(components, occurrence);
 }
 
-ValueDefinition make_destructor_def(const Context& cx, const Construction& construction, ValueId component) {
-  return make_accessor_def(cx, construction, {}, occurrence(component));
-}
-
-ValueDefinition make_reconstructor_def(const Context& cx, const Construction& construction, ValueId component) {
-  const ValueId replacement = new_parameter("z_", component->type);
-  return make_accessor_def(cx, construction, {binding_of(replacement)},
-                           construct(construction, replaced_arguments(construction, component, replacement)));
+const ValueDefinition& definition_of(const Context& cx, ValueId value) {
+  if (value->accessor && value->definition.is<value_definition::no_def>())
+    value->definition = accessor_definition(cx, *value->accessor);
+  return value->definition;
 }
 
 }  // namespace vek

@@ -21,10 +21,17 @@ struct Construction {
   List<ValueExpr> occurrences;       // x1_, x2_, ... as the arguments of c(x1_, x2_), if they are
 };
 
-// d(x_) is let c(x1_, x2_) = x_ in x2_ end pre exists y_ : P :- x_ = c(y_)
-ValueDefinition make_destructor_def(const Context& cx, const Construction& construction, ValueId component);
+// A destructor or reconstructor, whose definition is written out when it is first asked for: a record of many fields
+// rarely has each of its reconstructors applied, and each definition is as long as the record.
+struct Accessor {
+  const Construction* construction;
+  ValueId component;
+  bool reconstructs;
+};
 
-// r(z_, x_) is let c(x1_, x2_) = x_ in c(x1_, z_) end, with the same precondition.
-ValueDefinition make_reconstructor_def(const Context& cx, const Construction& construction, ValueId component);
+// The definition of a value, the implied one of an accessor included:
+//   d(x_) is let c(x1_, x2_) = x_ in x2_ end pre exists y_ : P :- x_ = c(y_)
+//   r(z_, x_) is let c(x1_, x2_) = x_ in c(x1_, z_) end, with the same precondition.
+const ValueDefinition& definition_of(const Context& cx, ValueId value);
 
 }  // namespace vek

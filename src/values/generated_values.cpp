@@ -23,19 +23,28 @@ ValueId define_constructor(Context& cx, const FunctionName& name, List<TypeExpr>
   return define_function(cx, name, parameter, FunctionArrow::total, type);
 }
 
+// What the accessors' definitions are written out from, if they will be asked for.
+const Construction* shared_construction(const Construction& construction) {
+  return construction.with_definitions ? make<Construction>(construction) : nullptr;
+}
+
+void imply_definition(ValueId id, const Construction* construction, ValueId component, bool reconstructs) {
+  if (id && construction) id->accessor = make<Accessor>(construction, component, reconstructs);
+}
+
 void define_component_accessors(Context& cx, TypeExpr type, List<Component> components,
                                 const Construction& construction) {
+  const Construction* shared = shared_construction(construction);
   auto entry = construction.components.begin();
   for (const Component& component : components) {
     const ValueId part = *entry++;
-    if (component.destructor) {
-      const ValueId id = define_function(cx, *component.destructor, type, construction.arrow, part->type);
-      if (id && construction.with_definitions) id->definition = make_destructor_def(cx, construction, part);
-    }
+    if (component.destructor)
+      imply_definition(define_function(cx, *component.destructor, type, construction.arrow, part->type), shared, part,
+                       false);
     if (component.reconstructor) {
       const TypeExpr parameter = type_expr::product{{part->type, type}};
-      const ValueId id = define_function(cx, *component.reconstructor, parameter, construction.arrow, type);
-      if (id && construction.with_definitions) id->definition = make_reconstructor_def(cx, construction, part);
+      imply_definition(define_function(cx, *component.reconstructor, parameter, construction.arrow, type), shared, part,
+                       true);
     }
   }
 }
@@ -115,8 +124,7 @@ void define_union_coercion(Context& cx, TypeId id, const FoundChoice& choice) {
                                      FunctionArrow::partial, choice_type);
   if (!to) return;
   const Construction construction(cx, from, choice.pos, {choice_type}, FunctionArrow::partial);
-  if (construction.with_definitions)
-    to->definition = make_destructor_def(cx, construction, construction.components.front());
+  imply_definition(to, shared_construction(construction), construction.components.front(), false);
   complete_coercion_paths(cx, id, choice.id);
 }
 
