@@ -11,6 +11,7 @@
 #include "cc/resolve_values.h"
 #include "env/object_lookup.h"
 #include "support/failure.h"
+#include "values/accessors.h"
 #include "values/bindings.h"
 #include "values/passes.h"
 
@@ -153,7 +154,7 @@ struct ValueWalk {
 
   // Only an explicit definition with a precondition asks anything of an operator's operands.
   void operator_precondition(Pos pos, ValueId op, List<ValueExpr> operands) const {
-    const auto* callee = op->definition.as<value_definition::expl_fun>();
+    const auto* callee = definition_of(cx, op).as<value_definition::expl_fun>();
     if (callee && callee->pre)
       emit_confidence_condition(cx, pos, application_label, operator_condition(pos, *callee, operands));
   }

@@ -9,6 +9,7 @@
 #include "env/found_object.h"
 #include "env/predefined.h"
 #include "env/scope.h"
+#include "env/type_variables.h"
 #include "support/diagnostics.h"
 #include "support/options.h"
 
@@ -46,7 +47,7 @@ struct Context {
   // resolved early, printing nothing.
   std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
   bool resolving_ahead = false;
-  int next_type_number = 100;  // above the type variables of the predefined operators
+  int next_type_number = type_variable_number(TypeVariable::first_fresh);
   CheckedIndex last_checked_index{};
   OpenedAt last_opened_objects{};
   std::optional<ObjectExpr> with_object_in_check{};  // whose qualifier is being checked, as x[u] in `with x[u][1] in`
