@@ -37,7 +37,7 @@ ValueId select_meaning(Context& cx, ValueIds candidates, TypeExpr wanted) {
 
 // A variable wins over the values of its name.
 ValueExpr resolve_name(Context& cx, const named_val& named, TypeExpr expected) {
-  if (name_id(named.name).id_op())
+  if (name_id(named.name).as_ident())
     if (const VariableId variable = lookup_variable_name(cx, named.name))
       return var_occ{named.pos, variable, occurrence_qualifier(cx, named.name, variable)};
   const ValueId value = select_meaning(cx, lookup_value_name(cx, named.pos, named.name), expected);

@@ -12,15 +12,15 @@ bool is_anonymous(ObjectId object) { return object->name.text() == "_" || object
 std::ostream& operator<<(std::ostream& out, Op op) { return out << op_text(op); }
 
 std::ostream& operator<<(std::ostream& out, IdOrOp id) {
-  const std::optional<Ident> ident = id.id_op();
-  const std::optional<Op> op = id.op_op();
+  const std::optional<Ident> ident = id.as_ident();
+  const std::optional<Op> op = id.as_op();
   return out << if_any(ident) << if_any(op);
 }
 
 std::ostream& operator<<(std::ostream& out, Name name) {
   const auto* qualified = name.as<name::qual_name>();
   if (!qualified) return out << name_id(name);
-  if (qualified->id.op_op()) return out << qualified->object << ".(" << qualified->id << ')';
+  if (qualified->id.as_op()) return out << qualified->object << ".(" << qualified->id << ')';
   return out << qualified->object << '.' << qualified->id;
 }
 

@@ -165,7 +165,7 @@ ValueIds collect_values_from_outside(Context& cx, const Scope& scope, IdOrOp nam
 }
 
 ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared) {
-  const std::optional<Op> op = name.op_op();
+  const std::optional<Op> op = name.as_op();
   return op ? merge_value_ids(cx, cx.predefined.builtin_op_ids(*op), declared) : declared;
 }
 

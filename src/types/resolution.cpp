@@ -40,7 +40,7 @@ TypeExpr resolve_type_name(Context& cx, Name name) {
 TypeExpr resolve_type_name_in_definition(Context& cx, Name name) {
   TypeId id = lookup_type_name(cx, name);
   if (!id) {
-    const std::optional<Ident> ident = name_id(name).id_op();
+    const std::optional<Ident> ident = name_id(name).as_ident();
     if (!ident || name_qualifier(name)) return report_type_name(cx, name);
     cx.error(name_pos(name)) << "Type identifier " << *ident << is_not_visible;
     id = new_type_id(name_pos(name), *ident);
