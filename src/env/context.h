@@ -28,6 +28,20 @@ struct DeclaredObject {
   bool resolved_ahead = false;
 };
 
+// What only confidence conditions keep.
+struct ConditionState {
+  std::unordered_set<Ident> settled_schemes{};  // whose conditions are written, or not wanted
+  // The objects of the classes being resolved that are not yet, and whether one is being resolved early, printing
+  // nothing.
+  std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
+  bool resolving_ahead = false;
+};
+
+// What need not be found again.
+struct CheckCache {
+  CheckedIndex last_index{};  // a qualifier through the same array with the same indices needs no new check
+};
+
 struct Context {
   const Options& options;
   Diagnostics& diagnostics;
@@ -41,13 +55,9 @@ struct Context {
   Scope scope{};
   List<SchemeId> open_schemes{};  // whose classes the passes are in, by way of instantiations
 
-  std::unordered_set<Ident> seen_idents{};  // the schemes that need no confidence conditions, or have had them
-  // For confidence conditions: the objects of the classes being resolved that are not yet, and whether one is being
-  // resolved early, printing nothing.
-  std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
-  bool resolving_ahead = false;
   int next_type_number = type_variable_number(TypeVariable::first_fresh);
-  CheckedIndex last_checked_index{};
+  ConditionState conditions{};
+  CheckCache cache{};
 
   Message error(Pos pos) { return diagnostics.error(pos); }
 };
