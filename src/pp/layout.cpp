@@ -16,9 +16,7 @@ int width_of(std::string_view text) { return static_cast<int>(text.size()); }
 
 // The blanks and tabs at the end of a comment, as in `-- to do `, take no room: the blank that follows a comment is
 // not written after them, so that the comment reads back as it stands and takes the same room when printed again.
-int width_of_comment(std::string_view text) {
-  return width_of(text.substr(0, text.find_last_not_of(" \t") + 1));
-}
+int width_of_comment(std::string_view text) { return width_of(text.substr(0, text.find_last_not_of(" \t") + 1)); }
 
 // The functions that return a bool tell whether the enclosing list is to treat what they laid out as spanning lines.
 class LayoutEngine {
