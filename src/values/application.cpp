@@ -65,8 +65,15 @@ class Arguments {
 
   bool empty() const { return components_.empty() && built_.empty(); }
 
-  // All of them, or those of the tuple that are built.
-  Results shown() const { return components_.empty() ? built_ : first_tuple_products(components_, count_); }
+  // The first of them that a message lists, and how many more there are, if any.
+  Results shown() const {
+    if (!components_.empty()) return first_tuple_products(components_, std::min(count_, most_listed_alternatives));
+    return {built_.begin(), built_.begin() + std::min(built_.size(), most_listed_alternatives)};
+  }
+  std::string beyond_shown() const {
+    if (!components_.empty()) return tuple_count_beyond(components_, most_listed_alternatives);
+    return built_.size() > most_listed_alternatives ? std::to_string(built_.size() - most_listed_alternatives) : "";
+  }
 
   bool rule_out(const Result& candidate) const { return components_.empty() && takes_none_of(candidate, built_); }
 
@@ -140,7 +147,7 @@ Arguments check_argument_group(Context& cx, List<ValueExpr> exprs) {
 void report_unfit_arguments(Context& cx, Pos pos, List<ValueExpr> exprs, const Arguments& arguments,
                             const Results& functions) {
   const bool several = !exprs.empty() && !exprs.is_singleton();
-  cx.error(pos) << (several ? print_products_or(arguments.shown()) : print_results_or(arguments.shown()))
+  cx.error(pos) << (several ? print_products_or : print_results_or)(arguments.shown(), arguments.beyond_shown())
                 << "\ncannot be argument type for " << print_results_or(functions);
 }
 
@@ -179,9 +186,10 @@ enum class Fixity : std::uint8_t { prefix, infix };
 Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands) {
   const ValueIds meanings = lookup_value_name(cx, pos, name::name{pos, op});
   Results results = resolve_application(cx, pos, value_ids_to_results(meanings), operands);
+  const bool infix = fixity == Fixity::infix;
   if (results.empty() && !meanings.empty() && !operands.empty())
-    cx.error(pos) << (fixity == Fixity::infix ? "Argument types " + print_products_or(operands.shown())
-                                              : "Argument type " + print_results_or(operands.shown()))
+    cx.error(pos) << (infix ? "Argument types " : "Argument type ")
+                  << (infix ? print_products_or : print_results_or)(operands.shown(), operands.beyond_shown())
                   << "\nincompatible with " << op << " type "
                   << print_entry_types_or(std::vector(meanings.begin(), meanings.end()));
   return results;
