@@ -19,6 +19,7 @@ template <class Kind, class Found>
 class ItemSearch : public ScopeSearch<Kind, Found> {
  public:
   static constexpr bool checks_qualifiers = true;
+  static constexpr bool named_by_operators = true;
 
   explicit ItemSearch(Context& context) : cx(context) {}
 
@@ -27,6 +28,7 @@ class ItemSearch : public ScopeSearch<Kind, Found> {
   }
 
   Found in_part(const basic_env& part, LocalScopes locals, const Sought& name, View view) const {
+    if (!Kind::named_by_operators && name.id.op_op()) return {};
     const Found as_written =
         name.qualifier ? in_object(*name.qualifier, name.id, view) : this->kind().declared(part, locals, name.id);
     if (!view.ownenv || part.with_objects.empty()) return as_written;
@@ -66,6 +68,8 @@ struct EntrySearch : ItemSearch<EntrySearch<Id>, std::optional<Id>> {
 
   // A type's qualifier can be checked only when the values are known.
   static constexpr bool checks_qualifiers = !std::same_as<Id, TypeId>;
+  // `A.(+) := 1` names no variable, and its qualifier is not looked at. An operator comes only from a renaming.
+  static constexpr bool named_by_operators = false;
 
   static Found declared(const basic_env& part, LocalScopes locals, IdOrOp name) {
     if (std::same_as<Id, VariableId> && bound_in_local_scope(name, locals)) return Id{};

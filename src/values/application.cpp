@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "env/type_variables.h"
 #include "print/render.h"
 #include "types/accesses.h"
 #include "types/name_lookup.h"
@@ -14,9 +15,6 @@
 
 namespace vek {
 namespace {
-
-// Between the type variables of the predefined operators and those made up for sorts.
-constexpr int equivalence_type_variable = 99;
 
 // A map is applied to a key and a list to an index.
 struct Applicable {
@@ -256,7 +254,7 @@ Results check_form(Context& cx, const value_expr::equivalence& equivalence) {
   const Results lefts = check_value_expr(cx, equivalence.left);
   const Results rights = check_value_expr(cx, equivalence.right);
 
-  const TypeExpr side = type_expr::poly{equivalence_type_variable};
+  const TypeExpr side = type_variable(TypeVariable::equivalence);
   const TypeExpr comparison =
       type_expr::fun{type_expr::product{{side, side}}, FunctionArrow::total, plain_result(type_expr::bool_{})};
   const Results compared =
