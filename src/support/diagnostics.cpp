@@ -14,7 +14,7 @@ std::string generated(int count, std::string_view noun) {
 
 }  // namespace
 
-Message::Buffer::Buffer(std::ostream& err) : err_(err), chunk_(new char[chunk_size]) {
+Message::Buffer::Buffer(std::ostream& err) : err_(err), chunk_(std::make_unique_for_overwrite<char[]>(chunk_size)) {
   setp(chunk_.get(), chunk_.get() + chunk_size);
 }
 

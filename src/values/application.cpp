@@ -1,6 +1,7 @@
 // Functions and their arguments. This is where overloading is resolved: of all meanings of a function and all typings
 // of its argument, the combinations that fit remain.
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "env/type_variables.h"
@@ -47,6 +48,25 @@ std::vector<Results> typed_components(Context& cx, List<ValueExpr> exprs) {
   return components;
 }
 
+// The sorts of the few typings of an argument, none if one of them is not a sort that relates to nothing but itself.
+class IsolatedSorts {
+ public:
+  static constexpr std::size_t most = 4;
+
+  bool add(TypeId sort) {
+    if (!sort || count_ == most) return false;
+    sorts_[count_++] = sort;
+    return true;
+  }
+
+  bool empty() const { return count_ == 0; }
+  std::span<const TypeId> sorts() const { return {sorts_.data(), count_}; }
+
+ private:
+  std::array<TypeId, most> sorts_{};
+  std::size_t count_ = 0;
+};
+
 // What a function or an operator is applied to: the alternatives of one argument, or those of a tuple of several. The
 // alternatives of a tuple that has too many to build are sought among its components, for each parameter.
 class Arguments {
@@ -75,15 +95,12 @@ class Arguments {
 
   bool rule_out(const Result& candidate) const { return components_.empty() && takes_none_of(candidate, built_); }
 
-  // The sorts of all the alternatives, when each is a sort that relates to nothing but itself.
-  std::optional<SmallVector<TypeId, 2>> isolated_sorts() const {
-    SmallVector<TypeId, 2> sorts;
-    if (!components_.empty() || built_.empty()) return std::nullopt;
-    for (const Result& argument : built_) {
-      const TypeId sort = isolated_sort(argument.type);
-      if (!sort) return std::nullopt;
-      sorts.push_back(sort);
-    }
+  // The sorts of all the alternatives, when they are few and each is a sort that relates to nothing but itself.
+  IsolatedSorts isolated_sorts() const {
+    IsolatedSorts sorts;
+    if (!components_.empty() || built_.size() > sorts.most) return sorts;
+    for (const Result& argument : built_)
+      if (!sorts.add(isolated_sort(argument.type))) return {};
     return sorts;
   }
 
@@ -161,8 +178,8 @@ Results apply_argument_group(Context& cx, Pos pos, const Results& functions, Lis
 // are put in order, once it is typed.
 Results apply_value_name(Context& cx, Pos pos, const ValueMeanings& meanings, List<ValueExpr> exprs) {
   const Arguments arguments = check_argument_group(cx, exprs);
-  const auto sorts = arguments.isolated_sorts();
-  const ValueIds candidates = sorts ? meanings.taking(cx, *sorts) : meanings.all(cx);
+  const IsolatedSorts sorts = arguments.isolated_sorts();
+  const ValueIds candidates = sorts.empty() ? meanings.all(cx) : meanings.taking(cx, sorts.sorts());
   Results results = resolve_application(cx, pos, value_ids_to_results(candidates), arguments);
   if (results.empty() && !meanings.empty() && !arguments.empty())
     report_unfit_arguments(cx, pos, exprs, arguments, value_ids_to_results(meanings.all(cx)));
