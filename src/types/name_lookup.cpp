@@ -159,8 +159,11 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values) {
 }
 
 // Those of the entries of `name` that may take an argument of one of the sorts, found through the index of the sorts
-// that functions take.
+// that functions take; or all of them, when they are too few for that to pay. A function of another sort that stays
+// is tried and fails, as it would have among all.
 ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const TypeId> sorts) {
+  constexpr std::uint32_t worth_sorting_out = 8;
+  if (values.count_named(name, worth_sorting_out + 1) <= worth_sorting_out) return lookup_value_list(name, values);
   SmallVector<SlotIndex::Key, 2> keys{overload_key(name, nullptr)};
   for (const TypeId sort : sorts)
     if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));

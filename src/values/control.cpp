@@ -73,9 +73,9 @@ Results check_form(Context& cx, const value_expr::if_expr& conditional) {
 
   Results joined = lub_results(cx, has_elsifs ? lub_results(cx, then, elsifs) : then, otherwise);
   if (joined.empty() && !then.empty() && !otherwise.empty())
-    cx.error(conditional.pos) << "then type " << print_results_or(then)
-                              << (elsifs.empty() ? "" : "\nand elsif type " + print_results_or(elsifs))
-                              << "\nand else type " << print_results_or(otherwise) << "\nare not compatible";
+    cx.error(conditional.pos) << "then type " << print_results_or(then) << (elsifs.empty() ? "" : "\nand elsif type ")
+                              << print_results_or(elsifs) << "\nand else type " << print_results_or(otherwise)
+                              << "\nare not compatible";
   return add_effects(condition, std::move(joined));
 }
 

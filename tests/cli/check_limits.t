@@ -53,3 +53,34 @@ repeats the sort of another is found, and so is an argument that none of them ta
   O 0: Finished O
   D 0: D.vek:44006:5: Value identifier f already defined with type T0 -> Int
   U 0: U.vek:44006:23: S
+
+A message lists at most 64 alternatives, then how many more there are, so that a tuple of many typings, or a name
+of many meanings, does not write a message without bound: the first message of each module, its line that counts
+the rest, and its length.
+
+  $ cat > bounded.py <<EOF
+  > import sys
+  > modules = {
+  >     "TUPLE": "type T = " + " >< ".join(["Int"] * 300) + "\n  value e : T, e : Bool, f : Int >< Int -> Int,\n"
+  >              "    y : Int = f(" + ", ".join(["e"] * 16) + ")",
+  >     "WIDE": "value e : Int, e : Bool, f : Unit -> Int,\n    y : Int = f(" + ", ".join(["e"] * 64) + ")",
+  >     "MEANINGS": "type S, " + ", ".join(f"T{k}" for k in range(100)) + "\n  value s : S, "
+  >                 + ", ".join(f"f : T{k} -> Int" for k in range(100)) + ",\n    y : Int = f(s)",
+  >     "OPERANDS": "type " + ", ".join(f"T{k}" for k in range(9)) + "\n  value "
+  >                 + ", ".join(f"x : T{k}" for k in range(9)) + ",\n    y : Int = x + x",
+  >     "AMBIGUOUS": "type A, B, U = A | B\n  value x : A, x : B, f : " + " >< ".join(["U"] * 7) + " -> Int,\n"
+  >                  "    y : Int = f(" + ", ".join(["x"] * 7) + ")",
+  > }
+  > for name, body in modules.items():
+  >     open(f"{name}.vek", "w").write(f"scheme {name} =\nclass\n  {body}\nend\n")
+  > EOF
+  $ python3 bounded.py
+  $ for m in TUPLE WIDE MEANINGS OPERANDS AMBIGUOUS; do
+  >   timeout 10 vekck $m.vek > $m.out 2>&1
+  >   echo "$m $?: $(sed -n 2p $m.out | cut -c1-50) ... $(grep more $m.out), $(wc -l < $m.out) lines"
+  > done
+  TUPLE 0: TUPLE.vek:5:16: Bool and Bool and Bool and Bool an ... 65472 more alternatives, 69 lines
+  WIDE 0: WIDE.vek:4:16: Bool and Bool and Bool and Bool and ... 18446744073709551552 more alternatives, 69 lines
+  MEANINGS 0: MEANINGS.vek:5:16: S ... 36 more alternatives, 69 lines
+  OPERANDS 0: OPERANDS.vek:5:19: Argument types T8 and T8 or ... 17 more alternatives, 72 lines
+  AMBIGUOUS 0: AMBIGUOUS.vek:5:16: Ambiguity: result type Int can ... 64 more types, 68 lines
