@@ -24,7 +24,7 @@ class LayoutEngine {
   explicit LayoutEngine(int width) : full_(std::min(width, INT_MAX - 1) + 1) {}
 
   bool layout_box(Box box, BoxKind parent) {
-    if (const auto* group = box.as<box::box>()) return layout_group(*group, parent);
+    if (const auto group = group_of(box)) return layout_group(*group, parent);
     if (const auto* wrapper = box.as<box::unseparated>()) return layout_box(wrapper->item, parent);
     if (const auto* string = box.as<box::string>())
       place_text(string->text);
