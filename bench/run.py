@@ -5,7 +5,8 @@ usage: run.py VEKCK [RUNS]
 
 Each row gives the median wall time of RUNS runs (5 by default), the lines of input read a second, the peak memory
 of the process, and the time in yardsticks, against the most that it should take. The rows "x against y" compare two
-shapes instead: the ratio of their times, against the most that it should be.
+shapes instead: the ratio of their times, against the most that it should be. Last comes the table of families.py:
+hostile specifications at two sizes, and how time, memory and output grow.
 """
 import os
 import statistics
@@ -15,6 +16,7 @@ import tempfile
 import time
 from pathlib import Path
 
+from families import print_families
 from shapes import write_shape
 
 GNU_TIME = "/usr/bin/time"
@@ -94,6 +96,7 @@ def main():
             small = median_time([vekck, *options, "TOP.vek"], folders["wide", 1000], runs)
             verdict = "" if large / small <= most else "  over"
             print(f"{work:34} {large * 1000:8.1f}ms {small * 1000:8.1f}ms {large / small:7.2f} {most:8}{verdict}")
+    print_families(vekck)
 
 
 if __name__ == "__main__":
