@@ -1,5 +1,5 @@
 # The front door. `make` builds build/vekck; `make demo` shows it at work; `make test` runs every test.
-# `make install` puts build/vekck and its manual page under $(DESTDIR)$(PREFIX).
+# `make install` puts a stripped build/vekck and its manual page under $(DESTDIR)$(PREFIX).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?=
@@ -14,11 +14,15 @@ all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
+# A build folder that is already set up is used as it is; CMake sets it up again itself when a CMakeLists.txt changes.
+$(BUILD)/CMakeCache.txt:
+	@tools/require compiler cmake bison
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
+
 .PHONY: install
-install: all
-	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
-	install -m 755 $(BUILD)/vekck $(DESTDIR)$(PREFIX)/bin/vekck
-	install -m 644 docs/vekck.1 $(DESTDIR)$(PREFIX)/share/man/man1/vekck.1
+install: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target vekck
+	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --strip --prefix '$(PREFIX)'
 
 demo: all
 	@tools/demo $(BUILD)/vekck examples

@@ -50,6 +50,7 @@ struct ValueEntry {
   TypeExpr type;
   ObjectChain enclosing_objects{};
   ValueDefinition definition = value_definition::no_def{};
+  const struct Accessor* accessor = nullptr;  // if a type definition implies the definition
 };
 
 // The type of a variable or channel is `any` until the value names pass reaches its definition. An access in a type
