@@ -6,7 +6,10 @@ usage: families.py VEKCK [FAMILY...]
 
 Each run is bounded to 20 s and 6 GiB of address space; a run past either shows as "over".
 """
+import os
 import resource
+import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -122,25 +125,37 @@ def bounded():
     resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
 
 
+def bytes_written(process, deadline):
+    """What the process writes, counted and dropped, or None if it is still writing at the deadline."""
+    written = 0
+    while time.perf_counter() < deadline:
+        ready, _, _ = select.select([process.stdout], [], [], max(0.0, deadline - time.perf_counter()))
+        chunk = os.read(process.stdout.fileno(), 1 << 16) if ready else b""
+        if ready and not chunk:
+            return written
+        written += len(chunk)
+    return None
+
+
 def measure(vekck, options, files, folder):
     """Seconds, peak MiB and bytes written of one run, or None for a run past the bounds."""
     folder.mkdir()
     for module, text in files.items():
         (folder / f"{module}.vek").write_text(text)
-    report, out = folder / "time.txt", folder / "out.txt"
+    report = folder / "time.txt"
     command = ["/usr/bin/time", "-f", "%M", "-o", str(report), vekck, *options, "TOP.vek"]
-    with open(out, "wb") as written:
-        start = time.perf_counter()
-        try:
-            subprocess.run(command, cwd=folder, stdout=written, stderr=subprocess.STDOUT, timeout=SECONDS,
-                           preexec_fn=bounded)
-        except subprocess.TimeoutExpired:
-            return None
-        seconds = time.perf_counter() - start
-    fields = report.read_text().split()
-    if not fields or not fields[-1].isdigit():
-        return None  # killed: out of memory, most likely
-    return seconds, int(fields[-1]) / 1024, out.stat().st_size
+    start = time.perf_counter()
+    with subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, preexec_fn=bounded,
+                          start_new_session=True) as process:
+        written = bytes_written(process, start + SECONDS)
+        if written is None:
+            os.killpg(process.pid, signal.SIGKILL)  # vekck too, not only time
+        process.wait()
+    seconds = time.perf_counter() - start
+    fields = report.read_text().split() if report.exists() else []
+    if written is None or not fields or not fields[-1].isdigit():
+        return None  # killed: out of time or memory
+    return seconds, int(fields[-1]) / 1024, written
 
 
 def cell(measured, index, form):
