@@ -63,7 +63,7 @@ fuzz-coverage:
 	LLVM_PROFILE_FILE=$(COVERAGE)/profiles/run.profraw $(COVERAGE)/tests/fuzz/vekck_fuzz -runs=0 $(FUZZ_FLAGS) \
 	  $(COVERAGE)/seeds $(FUZZ)/corpus >$(COVERAGE)/profiles/run.log 2>&1
 	llvm-profdata-19 merge -sparse $(COVERAGE)/profiles/run.profraw -o $(COVERAGE)/fuzz.profdata
-	llvm-cov-19 report $(COVERAGE)/tests/fuzz/vekck_fuzz -instr-profile=$(COVERAGE)/fuzz.profdata $(CURDIR)/src | tail -1
+	llvm-cov-19 report $(COVERAGE)/tests/fuzz/vekck_fuzz -instr-profile=$(COVERAGE)/fuzz.profdata $(CURDIR)/src | sed -n '1p;$$p'
 
 # Times the release build on generated specifications: a benchmark, not a test.
 bench: all

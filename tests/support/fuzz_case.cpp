@@ -127,7 +127,7 @@ std::optional<std::string> FuzzFolder::finding(std::string_view input) const {
     // The cheaper of two runs counts, so that a machine busy for a moment makes no finding.
     RunCost again = run_case(fuzz_case).cost;
     again.seconds = std::min(again.seconds, cost.seconds);
-    if (const auto excess = excess_cost(again, input.size())) return *excess;
+    if (auto excess = excess_cost(again, input.size())) return excess;
   }
   if (status != 0 || !is_printing(fuzz_case.arguments)) return std::nullopt;
   const auto fault = printing_fault(fuzz_case.files.front().second, out);

@@ -4,12 +4,14 @@
 #include <atomic>
 #include <ctime>
 
-// The allocator hooks of the sanitizers; both are absent from a build without one.
+// The allocator hooks of the sanitizers, by their own names; both are absent from a build without one.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, std::size_t),
                                               void (*on_free)(const volatile void*)) __attribute__((weak));
 std::size_t __sanitizer_get_allocated_size(const volatile void* pointer) __attribute__((weak));
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace vek {
 namespace {
