@@ -47,6 +47,7 @@ struct Context {
   bool resolving_ahead = false;
   int next_type_number = 100;  // above the type variables of the predefined operators
   CheckedIndex last_checked_index{};
+  struct KeptResults* kept_results = nullptr;  // while confidence conditions resolve an expression
 
   Message error(Pos pos) { return diagnostics.error(pos); }
 };

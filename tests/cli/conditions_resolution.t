@@ -278,3 +278,15 @@ be typed again at every level.
   $ { printf 'scheme S = class value i : Int, s : Int = i'; for k in $(seq 10000); do printf ' + i'; done; echo ' end'; } > S.vek
   $ timeout 5 vekck -c S.vek 2>/dev/null
   vekck completed: 0 confidence conditions generated
+
+An operand is typed once, not again under each of the binders around it: the alternatives that checking found for
+its parts are kept while the expression is resolved.
+
+  $ { printf 'scheme B = class value b : Bool = '; for k in $(seq 1200); do printf 'card {x%d / 2 | x%d : Nat :- ' $k $k; done
+  >   printf true; for k in $(seq 1200); do printf '} > 0'; done; echo ' end'; } > B.vek
+  $ (ulimit -v 400000; timeout 5 vekck -c B.vek 2>/dev/null) > B.out
+  $ head -n 3 B.out; tail -n 1 B.out
+  B.vek:1:37402: CC:
+  -- application arguments and/or precondition
+  let x = x1200, y = 2 in y ~= 0 end
+  vekck completed: 1200 confidence conditions generated
