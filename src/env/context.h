@@ -8,6 +8,7 @@
 #include "ast/ast.h"
 #include "env/predefined.h"
 #include "env/scope.h"
+#include "env/type_variables.h"
 #include "support/diagnostics.h"
 #include "support/options.h"
 
@@ -45,7 +46,7 @@ struct Context {
   // resolved early, printing nothing.
   std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
   bool resolving_ahead = false;
-  int next_type_number = 100;  // above the type variables of the predefined operators
+  int next_type_number = type_variable_number(TypeVariable::first_fresh);
   CheckedIndex last_checked_index{};
   struct KeptResults* kept_results = nullptr;  // while confidence conditions resolve an expression
 
