@@ -11,6 +11,7 @@
 #include "types/qualifiers.h"
 #include "types/resolution.h"
 #include "types/shapes.h"
+#include "values/kept_results.h"
 
 namespace vek {
 
@@ -36,6 +37,7 @@ ResolvedAccess cc_resolve_access(Context& cx, ResolvedAccess access) {
 TypeExpr cc_resolve_subtype(Context& cx, const type_expr::subtype& subtype) {
   if (!subtype.restriction) return subtype;
   const Typing typing = cc_resolve_typing(cx, subtype.typing);
+  const DifferentBindings restricted(cx);
   const LocalScope scope(cx);
   define_typings(cx, {typing});
   return type_expr::subtype{typing, cc_resolve_restriction(cx, subtype.restriction)};
@@ -164,6 +166,7 @@ ObjectExpr cc_resolve_object_expr(Context& cx, ObjectExpr object, ObjectChain ch
       },
       [&](const obj_array& array) {
         const List<Typing> typings = cc_resolve_typings(cx, array.typings);
+        const DifferentBindings indices(cx);
         const LocalScope scope(cx);
         define_typings(cx, typings);
         return obj_array{typings, cc_resolve_object_expr(cx, array.object, chain)};

@@ -35,6 +35,7 @@ struct ConditionState {
   // nothing.
   std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
   bool resolving_ahead = false;
+  struct KeptResults* kept_results = nullptr;  // while an expression is resolved
 };
 
 // What need not be found again.

@@ -5,6 +5,7 @@
 #include "env/value_checks.h"
 #include "print/render.h"
 #include "types/resolution.h"
+#include "values/kept_results.h"
 #include "values/rules.h"
 #include "values/type_values.h"
 
@@ -50,7 +51,9 @@ bool contains_any(TypeExpr type) {
 }  // namespace
 
 Results check_value_expr(Context& cx, ValueExpr expr) {
-  return expr.match([&](const auto& form) { return check_form(cx, form); });
+  Results results = expr.match([&](const auto& form) { return check_form(cx, form); });
+  if (cx.conditions.kept_results) keep_results(cx, expr, results);
+  return results;
 }
 
 Results check_expr_against(Context& cx, Pos pos, const Result& expected, ValueExpr expr) {
