@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "ast/ast.h"
+#include "env/found_object.h"
+#include "env/found_object.h"
 #include "env/predefined.h"
 #include "env/scope.h"
 #include "env/type_variables.h"
@@ -38,9 +40,10 @@ struct ConditionState {
   struct KeptResults* kept_results = nullptr;  // while an expression is resolved
 };
 
-// What need not be found again.
+// What need not be found again: it changes no result, only its cost.
 struct CheckCache {
   CheckedIndex last_index{};  // a qualifier through the same array with the same indices needs no new check
+  OpenedAt last_opened_objects{};  // the objects that the with clauses of the last part searched open
 };
 
 struct Context {
@@ -59,6 +62,7 @@ struct Context {
   int next_type_number = type_variable_number(TypeVariable::first_fresh);
   ConditionState conditions{};
   CheckCache cache{};
+  std::optional<ObjectExpr> with_object_in_check{};  // whose qualifier is being checked, as x[u] in `with x[u][1] in`
 
   Message error(Pos pos) { return diagnostics.error(pos); }
 };

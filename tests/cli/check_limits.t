@@ -84,3 +84,20 @@ the rest, and its length.
   MEANINGS 0: MEANINGS.vek:5:16: S ... 36 more alternatives, 69 lines
   OPERANDS 0: OPERANDS.vek:5:19: Argument types T8 and T8 or ... 17 more alternatives, 72 lines
   AMBIGUOUS 0: AMBIGUOUS.vek:5:16: Ambiguity: result type Int can ... 64 more types, 68 lines
+
+Nested `with` clauses open each object once, however many of the combinations of their clauses name it: 40 objects
+O, each inside the one before, under 40 clauses `with O in`, where k is found through O.O. ... .O; and two objects
+under a thousand clauses.
+
+  $ nested_with() {
+  >   python3 -c "print('scheme W = class ' + 'object O : class ' * $1 + 'value k : Int ' + 'end ' * $1
+  >     + 'object E : ' + 'with O in ' * $2 + 'class value f : Int = k + 1 end end')" > W.vek
+  > }
+  $ nested_with 40 40; timeout 10 vekck W.vek
+  Checking W ... 
+  Finished W
+  vekck completed with no errors
+  $ nested_with 2 1000; timeout 10 vekck W.vek
+  Checking W ... 
+  Finished W
+  vekck completed with no errors
