@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "ast/ast.h"
 #include "env/predefined.h"
@@ -27,6 +28,13 @@ struct DeclaredObject {
   bool resolved_ahead = false;
 };
 
+// The paths from a type through the unions above or below it, as a search found them without a message, and the
+// coercion lists they were found from, as they were then. They hold for as long as those lists are unchanged.
+struct KnownCoercionPaths {
+  Coercions paths;
+  std::vector<std::pair<TypeId, Coercions>> lists_read;
+};
+
 struct Context {
   const Options& options;
   Diagnostics& diagnostics;
@@ -47,6 +55,8 @@ struct Context {
   bool resolving_ahead = false;
   int next_type_number = 100;  // above the type variables of the predefined operators
   CheckedIndex last_checked_index{};
+  std::unordered_map<TypeId, KnownCoercionPaths> known_paths_up{};
+  std::unordered_map<TypeId, KnownCoercionPaths> known_paths_down{};
 
   Message error(Pos pos) { return diagnostics.error(pos); }
 };

@@ -1,12 +1,30 @@
 // The coercion chains through unions of unions. The types pass has entered only the single steps.
 #pragma once
 
+#include <vector>
+
 #include "env/context.h"
 
 namespace vek {
 
-// Replaces the step between the union and its choice, in each direction, by all paths that begin with it. Reports the
-// types that can be reached in two ways, and the unions that are among their own choices.
-void complete_coercion_paths(Context& cx, TypeId union_id, TypeId choice);
+// Replaces the step between a union and each of its choices, in each direction, by all paths that begin with it.
+// Reports the types that can be reached in two ways, and the unions that are among their own choices.
+//
+// Only the union's own steps read its downward chains while its choices are completed, so they are kept here and
+// stored once, by `finish`: a union of many choices does not copy them all for each choice.
+class UnionPaths {
+ public:
+  UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id), down_(union_id->down_coercions.begin(),
+                                                                             union_id->down_coercions.end()) {}
+
+  void complete_step_to(TypeId choice);
+  void finish();
+
+ private:
+  Context& cx_;
+  TypeId union_;
+  std::vector<Coercion> down_;
+  bool changed_ = false;
+};
 
 }  // namespace vek
