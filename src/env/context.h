@@ -1,6 +1,7 @@
 // The state of a check. The rules are free functions that take it first.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -28,10 +29,17 @@ struct DeclaredObject {
   bool resolved_ahead = false;
 };
 
+// Paths that begin with one type, and the types that they pass through: the chain [U, A] meets them only if A or U
+// is among those.
+struct PathGroup {
+  Coercions paths;
+  std::shared_ptr<const std::unordered_set<TypeId>> entries;
+};
+
 // The paths from a type through the unions above or below it, as a search found them without a message, and the
 // coercion lists they were found from, as they were then. They hold for as long as those lists are unchanged.
 struct KnownCoercionPaths {
-  Coercions paths;
+  PathGroup group;
   std::vector<std::pair<TypeId, Coercions>> lists_read;
 };
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <ranges>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "types/relation.h"
 
 namespace vek {
 namespace {
 
+using TypeSet = std::unordered_set<TypeId>;
 using ListsRead = std::vector<std::pair<TypeId, Coercions>>;
 
 Coercions& coercions(TypeId id, Direction direction) {
@@ -25,20 +25,21 @@ Coercions drop_chain_headed_by(TypeId head, Coercions chains) {
   return chains;
 }
 
-// Whether the chain has an entry of the paths that it is held against.
-class Meeting {
- public:
-  explicit Meeting(Coercions paths) {
-    for (Coercion chain : paths) entries_.insert(chain.begin(), chain.end());
-  }
+PathGroup group_of(Coercions paths) {
+  auto entries = std::make_shared<TypeSet>();
+  for (Coercion chain : paths) entries->insert(chain.begin(), chain.end());
+  return {paths, std::move(entries)};
+}
 
-  bool meets(Coercion chain) const {
-    return std::ranges::any_of(chain, [&](TypeId id) { return entries_.contains(id); });
-  }
+bool meets(Coercion chain, const TypeSet& entries) {
+  return std::ranges::any_of(chain, [&](TypeId id) { return entries.contains(id); });
+}
 
- private:
-  std::unordered_set<TypeId> entries_;
-};
+bool may_meet(const TypeSet& a, const TypeSet& b) {
+  const TypeSet& smaller = a.size() < b.size() ? a : b;
+  const TypeSet& larger = a.size() < b.size() ? b : a;
+  return std::ranges::any_of(smaller, [&](TypeId id) { return larger.contains(id); });
+}
 
 // Follows the coercions in one direction, away from one type.
 class PathSearch {
@@ -46,33 +47,37 @@ class PathSearch {
   PathSearch(Context& cx, TypeId start, Direction direction) : cx_(cx), start_(start), direction_(direction) {}
 
   // All paths that begin with `head`, the step after the start.
-  Coercions paths_from(TypeId head) { return extend_chain(head).paths; }
+  PathGroup paths_from(TypeId head) { return extend_chain(head).group; }
 
-  // The chains of `first` that meet none of `second`, then `second`.
-  Coercions check_coercion_ambiguity(Coercions first, Coercions second) {
-    const Meeting meeting(second);
-    ListBuilder<Coercion> kept;
-    for (Coercion chain : first) {
-      if (meeting.meets(chain))
-        report_ambiguity(chain.front());
-      else
-        kept.push_back(chain);
-    }
-    return kept.finish(second);
+  // The chains of `first` that meet none of `second`, each other one reported; then `second`. Only a group whose
+  // types meet the others' is gone through chain by chain.
+  PathGroup check_coercion_ambiguity(const PathGroup& first, const PathGroup& second) {
+    if (!may_meet(*first.entries, *second.entries)) return joined(first, second);
+    return joined(group_of(without_chains_meeting(first.paths, *second.entries)), second);
   }
 
-  void report_ambiguity(TypeId head) {
-    ++reports_;
-    cx_.error(head->position) << (direction_ == Direction::up ? "Upward" : "Downward") << " coercion for type "
-                              << head->name << " is ambiguous";
+  Coercions without_chains_meeting(Coercions chains, const TypeSet& entries) {
+    return filter_list(chains, [&](Coercion chain) {
+      if (!meets(chain, entries)) return true;
+      report_ambiguity(chain.front());
+      return false;
+    });
   }
 
  private:
   struct Found {
-    Coercions paths;
+    PathGroup group;
     ListsRead lists_read;
     bool settled;  // found without a message and without a cycle
   };
+
+  static PathGroup joined(const PathGroup& first, const PathGroup& second) {
+    if (first.paths.empty()) return second;
+    if (second.paths.empty()) return first;
+    auto entries = std::make_shared<TypeSet>(*first.entries);
+    entries->insert(second.entries->begin(), second.entries->end());
+    return {concat(first.paths, second.paths), std::move(entries)};
+  }
 
   std::unordered_map<TypeId, KnownCoercionPaths>& known() const {
     return direction_ == Direction::up ? cx_.known_paths_up : cx_.known_paths_down;
@@ -82,11 +87,11 @@ class PathSearch {
   // found settled is taken over while the lists that it read are unchanged and none of them leads back to the path.
   const Found& extend_chain(TypeId head) {
     if (const auto found = found_.find(head); found != found_.end()) return found->second;
-    if (const KnownCoercionPaths* known = still_known(head)) return found_[head] = {known->paths, known->lists_read, true};
+    if (const KnownCoercionPaths* known = still_known(head)) return found_[head] = {known->group, known->lists_read, true};
     on_path_.insert(head);
     Found found = extend_chains(head);
     on_path_.erase(head);
-    if (found.settled) known()[head] = {found.paths, found.lists_read};
+    if (found.settled) known()[head] = {found.group, found.lists_read};
     return found_[head] = std::move(found);
   }
 
@@ -102,9 +107,9 @@ class PathSearch {
   // in `U2 = U1 | S2` the two paths of `U1 = S0 | S1` do not meet themselves.
   Found extend_chains(TypeId head) {
     const int reports = reports_;
-    Found found{{}, {{head, coercions(head, direction_)}}, true};
-    std::unordered_set<TypeId> followed{head};
-    std::vector<Coercions> branches;
+    Found found{group_of({}), {{head, coercions(head, direction_)}}, true};
+    TypeSet followed{head};
+    std::vector<PathGroup> branches;
     for (Coercion chain : coercions(head, direction_)) {
       if (!followed.insert(chain.front()).second) continue;
       if (!check_not_on_path(chain.front())) {
@@ -115,13 +120,20 @@ class PathSearch {
       found.settled = found.settled && below.settled;
       for (const auto& read : below.lists_read)
         if (followed.insert(read.first).second) found.lists_read.push_back(read);
-      branches.push_back(below.paths);
+      branches.push_back(below.group);
     }
-    for (Coercions branch : branches | std::views::reverse) found.paths = check_coercion_ambiguity(branch, found.paths);
-    found.paths = found.paths.empty() ? Coercions{Coercion{head}}
-                                      : map_list(found.paths, [&](Coercion chain) { return chain.prepended(head); });
+    for (const PathGroup& branch : branches | std::views::reverse)
+      found.group = check_coercion_ambiguity(branch, found.group);
+    found.group = prefixed(head, found.group);
     found.settled = found.settled && reports_ == reports;
     return found;
+  }
+
+  static PathGroup prefixed(TypeId head, const PathGroup& onward) {
+    if (onward.paths.empty()) return {{Coercion{head}}, std::make_shared<TypeSet>(TypeSet{head})};
+    auto entries = std::make_shared<TypeSet>(*onward.entries);
+    entries->insert(head);
+    return {map_list(onward.paths, [&](Coercion chain) { return chain.prepended(head); }), std::move(entries)};
   }
 
   // A cycle shows in both directions; it is reported in one.
@@ -134,36 +146,57 @@ class PathSearch {
     return false;
   }
 
+  void report_ambiguity(TypeId head) {
+    ++reports_;
+    cx_.error(head->position) << (direction_ == Direction::up ? "Upward" : "Downward") << " coercion for type "
+                              << head->name << " is ambiguous";
+  }
+
   Context& cx_;
   TypeId start_;
   Direction direction_;
   int reports_ = 0;
-  std::unordered_set<TypeId> on_path_{start_};
+  TypeSet on_path_{start_};
   std::unordered_map<TypeId, Found> found_;
 };
 
 }  // namespace
 
+UnionPaths::UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id) {
+  for (Coercion chain : union_id->down_coercions) down_.push_back(group_of({chain}));
+}
+
 void UnionPaths::complete_step_to(TypeId choice) {
   PathSearch up(cx_, choice, Direction::up);
-  choice->up_coercions = up.check_coercion_ambiguity(drop_chain_headed_by(union_, choice->up_coercions),
-                                                     up.paths_from(union_));
+  const PathGroup upward = up.paths_from(union_);
+  choice->up_coercions =
+      concat(up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), *upward.entries),
+             upward.paths);
 
   PathSearch down(cx_, union_, Direction::down);
-  const Coercions paths = down.paths_from(choice);
-  if (const auto step = std::ranges::find(down_, choice, &Coercion::front); step != down_.end()) down_.erase(step);
-  const Meeting meeting(paths);
-  std::erase_if(down_, [&](Coercion chain) {
-    if (!meeting.meets(chain)) return false;
-    down.report_ambiguity(chain.front());
-    return true;
-  });
-  down_.insert(down_.end(), paths.begin(), paths.end());
+  const PathGroup downward = down.paths_from(choice);
+  drop_first_chain_headed_by(choice);
+  for (PathGroup& group : down_)
+    if (may_meet(*group.entries, *downward.entries))
+      group = group_of(down.without_chains_meeting(group.paths, *downward.entries));
+  std::erase_if(down_, [](const PathGroup& group) { return group.paths.empty(); });
+  down_.push_back(downward);
   changed_ = true;
 }
 
+// The chains of a group have one first entry.
+void UnionPaths::drop_first_chain_headed_by(TypeId head) {
+  const auto group = std::ranges::find(down_, head, [](const PathGroup& group) { return group.paths.front().front(); });
+  if (group == down_.end()) return;
+  *group = group_of(group->paths.tail());
+  if (group->paths.empty()) down_.erase(group);
+}
+
 void UnionPaths::finish() {
-  if (changed_) union_->down_coercions = to_list(down_);
+  if (!changed_) return;
+  Coercions down;
+  for (const PathGroup& group : down_ | std::views::reverse) down = concat(group.paths, down);
+  union_->down_coercions = down;
 }
 
 }  // namespace vek

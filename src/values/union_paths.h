@@ -14,16 +14,17 @@ namespace vek {
 // stored once, by `finish`: a union of many choices does not copy them all for each choice.
 class UnionPaths {
  public:
-  UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id), down_(union_id->down_coercions.begin(),
-                                                                             union_id->down_coercions.end()) {}
+  UnionPaths(Context& cx, TypeId union_id);
 
   void complete_step_to(TypeId choice);
   void finish();
 
  private:
+  void drop_first_chain_headed_by(TypeId head);
+
   Context& cx_;
   TypeId union_;
-  std::vector<Coercion> down_;
+  std::vector<PathGroup> down_;  // in the order of their chains
   bool changed_ = false;
 };
 
