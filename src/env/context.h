@@ -54,7 +54,7 @@ struct Context {
 
   Declarations<ObjectId> param_env{};  // the formal parameters of the scheme being checked
   Scope scope{};
-  List<SchemeId> open_schemes{};  // whose classes the passes are in, by way of instantiations
+  std::unordered_set<SchemeId> open_schemes{};  // whose classes the passes are in, by way of instantiations
 
   std::unordered_set<Ident> seen_idents{};  // the schemes that need no confidence conditions, or have had them
   // For confidence conditions: the objects of the classes being resolved that are not yet, and whether one is being
@@ -81,6 +81,23 @@ class Override {
  private:
   T& variable_;
   T saved_;
+};
+
+// Marks a scheme as one whose class the passes are in, until the end of the block.
+class OpenScheme {
+ public:
+  OpenScheme(Context& cx, SchemeId scheme)
+      : open_(cx.open_schemes), scheme_(scheme), opened_(open_.insert(scheme).second) {}
+  ~OpenScheme() {
+    if (opened_) open_.erase(scheme_);
+  }
+  OpenScheme(const OpenScheme&) = delete;
+  OpenScheme& operator=(const OpenScheme&) = delete;
+
+ private:
+  std::unordered_set<SchemeId>& open_;
+  SchemeId scheme_;
+  bool opened_;
 };
 
 // Moves to another scope altogether. `ScopeSwitch only(cx, Scope{env})` makes a class the only level.
