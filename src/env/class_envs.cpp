@@ -49,7 +49,6 @@ ClassEnv replace_adapts(ClassEnv env, Adapts adapts) {
 }
 
 ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects) {
-  if (with_objects_of(env).same_node(with_objects)) return env;
   return change_node(env, [&](auto& node) { node.with_objects = with_objects; });
 }
 

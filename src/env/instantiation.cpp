@@ -58,9 +58,10 @@ bool has_no_parms(const class_::instantiation& use, SchemeId scheme) {
 
 void begin_instantiation(Context& cx, const class_::instantiation& use, SchemeId scheme) {
   const ClassEnv node = cx.scope.node;
-  cx.scope.node = instantiation_env{.inner = replace_with_objects(node, {}),
+  const WithClauses around = with_objects_of(node);
+  cx.scope.node = instantiation_env{.inner = around.empty() ? node : replace_with_objects(node, {}),
                                     .pos = name_pos(use.scheme),
-                                    .with_objects = with_objects_of(node),
+                                    .with_objects = around,
                                     .no_parms = has_no_parms(use, scheme)};
 }
 
