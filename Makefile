@@ -1,5 +1,5 @@
 # The front door. `make` builds build/vekck; `make demo` shows it at work; `make test` runs every test.
-# `make install` puts build/vekck and its manual page under $(DESTDIR)$(PREFIX).
+# `make install` puts a stripped build/vekck and its manual page under $(DESTDIR)$(PREFIX).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?=
@@ -14,11 +14,15 @@ all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
+# A build folder that is already set up is used as it is; CMake sets it up again itself when a CMakeLists.txt changes.
+$(BUILD)/CMakeCache.txt:
+	@tools/require compiler cmake bison
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
+
 .PHONY: install
-install: all
-	install -d $(DESTDIR)$(PREFIX)/bin $(DESTDIR)$(PREFIX)/share/man/man1
-	install -m 755 $(BUILD)/vekck $(DESTDIR)$(PREFIX)/bin/vekck
-	install -m 644 docs/vekck.1 $(DESTDIR)$(PREFIX)/share/man/man1/vekck.1
+install: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target vekck
+	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --strip --prefix '$(PREFIX)'
 
 demo: all
 	@tools/demo $(BUILD)/vekck examples
@@ -29,19 +33,21 @@ test:
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
-# Fuzzes every job on every core for FUZZ_SECONDS; what it finds is left in $(BUILD)-fuzz/findings. The fuzzer works
-# in a folder of its own, so it is given whole paths.
+# Fuzzes every job on FUZZ_WORKERS cores for FUZZ_SECONDS, by token mutations of the seeds and by specifications that
+# the grammar derives, and holds each run to a cost linear in its input; what it finds is left in $(BUILD)-fuzz/findings.
+# The fuzzer works in a folder of its own, so it is given whole paths.
 FUZZ_SECONDS ?= 1200
+FUZZ_WORKERS ?= $(JOBS)
 FUZZ = $(abspath $(BUILD)-fuzz)
+FUZZ_FLAGS = -print_funcs=0 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=10 -rss_limit_mb=4096 -max_len=65536
 fuzz:
 	@tools/require cmake bison clang
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEKCK_FUZZ=ON \
-	  -DBUILD_TESTING=OFF >/dev/null
-	cmake --build $(BUILD)-fuzz -j $(JOBS) --target vekck_fuzz write_seeds
+	  -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target vekck_fuzz write_seeds minimise
 	$(FUZZ)/tests/fuzz/write_seeds . $(FUZZ)/seeds
 	mkdir -p $(FUZZ)/corpus $(FUZZ)/findings
-	$(FUZZ)/tests/fuzz/vekck_fuzz -fork=$(JOBS) -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -max_len=16384 \
+	$(FUZZ)/tests/fuzz/vekck_fuzz -fork=$(FUZZ_WORKERS) $(FUZZ_FLAGS) -max_total_time=$(FUZZ_SECONDS) \
 	  -artifact_prefix=$(FUZZ)/findings/ $(FUZZ)/corpus $(FUZZ)/seeds
 
 # Times the release build on generated specifications: a benchmark, not a test.

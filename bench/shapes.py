@@ -12,7 +12,7 @@ usage: shapes.py SHAPE N FOLDER
 import sys
 from pathlib import Path
 
-UNITS_PER_DECLARATION = 10  # keeps every list far below what the parser's stack holds
+UNITS_PER_DECLARATION = 10  # definitions of each kind that one declaration holds
 
 
 def unit_parts(k, field_suffix):

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -11,6 +12,7 @@
 #include "support/function_ref.h"
 #include "support/heap.h"
 #include "support/position.h"
+#include "support/small_vector.h"
 
 namespace vek {
 
@@ -69,6 +71,20 @@ class Declarations {
     });
   }
 
+  // Calls `visit` on each entry whose key, by the one `key_of` that the caller always gives, is one of `keys`, newest
+  // first. Keys may collide, so `visit` checks the entries that it is given.
+  template <Key (*key_of)(Id), class Visit>
+  void for_each_keyed(std::span<const Key> keys, Visit visit) const {
+    SmallVector<Slot, 8> slots;
+    for (const Key key : keys)
+      search_slot<key_of>(&Store::by_kind, key, [&](Slot slot) {
+        slots.push_back(slot);
+        return false;
+      });
+    std::ranges::sort(slots, std::greater{});
+    for (const Slot slot : slots) visit(store_->entries[slot]);
+  }
+
   // The newest entry of this name, or declared at this position; null if there is none.
   Id find(IdOrOp name) const {
     return search<name_key>(&Store::by_name, name.number(), [](Id) { return true; });
@@ -90,6 +106,7 @@ class Declarations {
     Slot capacity;
     SlotIndex by_name{};
     SlotIndex by_position{};
+    SlotIndex by_kind{};
 
     void push_back(Id entry) {
       if (size == capacity) {
@@ -111,18 +128,23 @@ class Declarations {
   // The newest entry with this key that `accept` takes.
   template <Key (*key_of)(Id), class Accept>
   Id search(SlotIndex Store::* which, Key key, Accept accept) const {
+    const Slot slot = search_slot<key_of>(which, key, [&](Slot found) { return accept(store_->entries[found]); });
+    return slot == SlotIndex::no_slot ? nullptr : store_->entries[slot];
+  }
+
+  template <Key (*key_of)(Id), class Accept>
+  Slot search_slot(SlotIndex Store::* which, Key key, Accept accept) const {
     constexpr Slot worth_indexing = 8;
-    const auto wanted = [&](Id entry) { return key_of(entry) == key && accept(entry); };
     if (size_ < worth_indexing) {
-      for (Id entry : newest_first())
-        if (wanted(entry)) return entry;
-      return nullptr;
+      for (Slot slot = size_; slot-- > 0;)
+        if (key_of(store_->entries[slot]) == key && accept(slot)) return slot;
+      return SlotIndex::no_slot;
     }
     SlotIndex& index = store_->*which;
     index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); });
     for (Slot slot = index.newest(key); slot != SlotIndex::no_slot; slot = index.before(slot))
-      if (slot < size_ && index.key_at(slot) == key && accept(store_->entries[slot])) return store_->entries[slot];
-    return nullptr;
+      if (slot < size_ && index.key_at(slot) == key && accept(slot)) return slot;
+    return SlotIndex::no_slot;
   }
 
   Store* store_ = nullptr;

@@ -50,6 +50,7 @@ struct ValueEntry {
   TypeExpr type;
   ObjectId enclosing_object = nullptr;  // the innermost object around it, once that object's class is checked
   ValueDefinition definition = value_definition::no_def{};
+  const struct Accessor* accessor = nullptr;  // if a type definition implies the definition
 };
 
 // The type of a variable or channel is `any` until the value names pass reaches its definition. An access in a type

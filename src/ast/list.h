@@ -105,6 +105,9 @@ class ListBuilder {
     return List<T>(first_);
   }
 
+  // The items so far. The list grows with every later push, so it is for a builder that nothing reads yet.
+  List<T> so_far() const { return List<T>(first_); }
+
  private:
   using Cell = typename List<T>::Cell;
 

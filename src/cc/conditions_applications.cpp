@@ -7,6 +7,7 @@
 #include "cc/free_names.h"
 #include "cc/membership.h"
 #include "types/shapes.h"
+#include "values/accessors.h"
 
 namespace vek {
 
@@ -91,15 +92,16 @@ std::optional<ParameterBindings> bind_arguments(Pos pos, ValueId function, List<
 }
 
 // The precondition of a function, when the application supplies all its parameters.
-ValueExpr precondition_part(Pos pos, ValueId function, List<ActualFunctionParameter> groups) {
+ValueExpr precondition_part(const Context& cx, Pos pos, ValueId function, List<ActualFunctionParameter> groups) {
   const auto with_pre = [&](List<FormalFunctionParameter> formals, const OptPreCondition& pre) -> ValueExpr {
     if (!pre) return no_val{};
     const auto bindings = bind_arguments(pos, function, formals, groups);
     return bindings ? let_parameters(pos, *bindings, pre->condition) : no_val{};
   };
-  return function->definition.match([&](const value_definition::expl_fun& f) { return with_pre(f.groups, f.pre); },
-                                    [&](const value_definition::impl_fun& f) { return with_pre(f.groups, f.pre); },
-                                    [](const auto&) -> ValueExpr { return no_val{}; });
+  return definition_of(cx, function)
+      .match([&](const value_definition::expl_fun& f) { return with_pre(f.groups, f.pre); },
+             [&](const value_definition::impl_fun& f) { return with_pre(f.groups, f.pre); },
+             [](const auto&) -> ValueExpr { return no_val{}; });
 }
 
 // That each group lies in the domain of what is applied so far: the function, or the list or map that it gives.
@@ -137,7 +139,7 @@ ValueExpr application_condition(Context& cx, const application& applied) {
   return function.match(
       [&](const val_occ& value) -> ValueExpr {
         const ValueExpr arguments = arguments_condition(cx, function, value.id->type, groups);
-        const ValueExpr pre = precondition_part(pos, value.id, groups);
+        const ValueExpr pre = precondition_part(cx, pos, value.id, groups);
         return is_no_val(pre) ? arguments : and_expr(pos, arguments, pre);
       },
       [&](const var_occ& variable) { return arguments_condition(cx, function, variable.id->type, groups); },

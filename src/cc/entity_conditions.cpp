@@ -6,6 +6,7 @@
 #include "cc/membership.h"
 #include "cc/overloads.h"
 #include "cc/simplify.h"
+#include "values/accessors.h"
 
 namespace vek {
 
@@ -112,9 +113,9 @@ ValueExpr EntityConditions::operator()(ValueId implemented, ValueId counterpart)
     type_part = labelled_part(counterpart->position, "IC: type of value changed",
                               simplify_condition(value_in_type_condition(cx, val_occ{pos, counterpart}, type)));
 
-  const ValueDefinition definition = imp_fit_definition(without_declared_type(implemented->definition), fit);
+  const ValueDefinition definition = imp_fit_definition(without_declared_type(definition_of(cx, implemented)), fit);
   ValueExpr definition_part = no_val{};
-  if (!same_definition(definition, counterpart->definition, fit))
+  if (!same_definition(definition, definition_of(cx, counterpart), fit))
     definition_part =
         labelled_part(position_unless(type_changed, counterpart->position), "IC: value definition changed",
                       meets_definition(cx, pos, counterpart, type, definition));

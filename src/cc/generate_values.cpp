@@ -11,6 +11,7 @@
 #include "cc/resolve_values.h"
 #include "env/object_lookup.h"
 #include "support/failure.h"
+#include "values/accessors.h"
 #include "values/bindings.h"
 #include "values/passes.h"
 
@@ -23,25 +24,20 @@ namespace {
 constexpr std::string_view application_label = "application arguments and/or precondition";
 constexpr std::string_view implementation_label = "implementation conditions:";
 
-TypeExpr index_type_of(ObjectId array) {
-  if (!array->index_type) undefined_value();
-  return *array->index_type;
-}
-
-// A checked qualifier may still name the array inside a resolved occurrence: O[1].P.
-TypeExpr object_array_index_type(const Context& cx, ObjectExpr array) {
+// A checked qualifier may still name the array inside a resolved occurrence: O[1].P. Before the last dot but one, as
+// in R[1][2].B.x, value checking lets pass an object that is no array, and there is then nothing to state.
+std::optional<TypeExpr> object_array_index_type(const Context& cx, ObjectExpr array) {
   using namespace object_expr;
-  return array.match([](const obj_array& expr) { return typings_type(expr.typings); },
-                     [&](const obj_fit& fitted) { return object_array_index_type(cx, fitted.object); },
-                     [](const obj_occ& occurrence) { return index_type_of(occurrence.id); },
-                     [](const qual_occ& occurrence) { return index_type_of(occurrence.id); },
-                     [&](const obj_name&) {
-                       const FoundObject found = resolve_object_expr(cx, array);
-                       const auto type = found ? found.index_type() : std::nullopt;
-                       if (!type) no_rule_applicable();
-                       return *type;
-                     },
-                     [](const obj_appl&) -> TypeExpr { no_rule_applicable(); });
+  return array.match<std::optional<TypeExpr>>(
+      [](const obj_array& expr) { return typings_type(expr.typings); },
+      [&](const obj_fit& fitted) { return object_array_index_type(cx, fitted.object); },
+      [](const obj_occ& occurrence) { return occurrence.id->index_type; },
+      [](const qual_occ& occurrence) { return occurrence.id->index_type; },
+      [&](const obj_name&) {
+        const FoundObject found = resolve_object_expr(cx, array);
+        return found ? found.index_type() : std::nullopt;
+      },
+      [](const obj_appl&) { return std::nullopt; });
 }
 
 // An array element O[i, j] in a qualifier: that (i, j) lies in the index type of O.
@@ -50,8 +46,8 @@ void cc_object_array_args(Context& cx, ObjectExpr object) {
     cc_object_array_args(cx, element->object);
     const Pos pos = object_expr_pos(element->object);
     const ValueExpr indices = product{pos, element->indices};
-    emit_confidence_condition(cx, pos, "object array arguments",
-                              value_in_type_condition(cx, indices, object_array_index_type(cx, element->object)));
+    if (const std::optional<TypeExpr> index_type = object_array_index_type(cx, element->object))
+      emit_confidence_condition(cx, pos, "object array arguments", value_in_type_condition(cx, indices, *index_type));
   } else if (const auto inner = wrapped_object(object)) {
     cc_object_array_args(cx, *inner);
   } else if (const auto* qualified = object.as<object_expr::qual_occ>()) {
@@ -158,7 +154,7 @@ struct ValueWalk {
 
   // Only an explicit definition with a precondition asks anything of an operator's operands.
   void operator_precondition(Pos pos, ValueId op, List<ValueExpr> operands) const {
-    const auto* callee = op->definition.as<value_definition::expl_fun>();
+    const auto* callee = definition_of(cx, op).as<value_definition::expl_fun>();
     if (callee && callee->pre)
       emit_confidence_condition(cx, pos, application_label, operator_condition(pos, *callee, operands));
   }

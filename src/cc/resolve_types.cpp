@@ -8,6 +8,7 @@
 #include "env/object_lookup.h"
 #include "env/value_checks.h"
 #include "types/name_lookup.h"
+#include "types/qualifiers.h"
 #include "types/resolution.h"
 #include "types/shapes.h"
 
@@ -61,11 +62,14 @@ ObjectExpr object_beyond_chain(const Context& cx, Pos pos, ObjectExpr object) {
   return found ? ObjectExpr(obj_occ{pos, found.id}) : object;
 }
 
+ObjectExpr cc_resolve_outer_object(Context& cx, ObjectExpr object, ObjectChain chain);
+ObjectExpr cc_resolve_object_names(Context& cx, ObjectExpr object, ObjectChain chain);
+
 ObjectExpr cc_resolve_object_name(Context& cx, ObjectExpr object, Name name, ObjectChain chain) {
   if (chain.empty()) return object_beyond_chain(cx, name_pos(name), object);
   const auto [rest, last] = split_last_object_id(chain);
   if (const auto* qualified = name.as<name::qual_name>())
-    return qual_occ{qualified->pos, cc_resolve_object_expr(cx, qualified->object, rest), last};
+    return qual_occ{qualified->pos, cc_resolve_outer_object(cx, qualified->object, rest), last};
   return obj_occ{name_pos(name), last};
 }
 
@@ -97,6 +101,26 @@ List<ValueExpr> cc_resolve_indices(Context& cx, const obj_appl& element, ObjectC
   if (indices.is_singleton()) return {cc_resolve_value_expr(cx, indices.front(), index_type)};
   const auto& product = as_product_type(cx, index_type, indices.length()).get<type_expr::product>();
   return cc_resolve_value_exprs_pairwise(cx, indices, product.components);
+}
+
+// Whether value checking would accept the object as the qualifier of a name. It checks only the qualifier before the
+// last dot: the R[1] of R[1].B but not that of R[1].B.x, where R[true] would pass as well.
+bool passes_qualifier_check(Context& cx, ObjectExpr object, ObjectChain chain) {
+  const Trial trial(cx.diagnostics);
+  check_qualifier_object(cx, object, FoundObject{chain.back()});
+  return trial.passed();
+}
+
+// The object before the last dot but one, as R[i] in R[i].B.x. Where value checking would not accept it as a
+// qualifier, only its names are resolved: its indices and typings stay as written.
+ObjectExpr cc_resolve_outer_object(Context& cx, ObjectExpr object, ObjectChain chain) {
+  if (chain.empty() || passes_qualifier_check(cx, object, chain)) return cc_resolve_object_expr(cx, object, chain);
+  return cc_resolve_object_names(cx, object, chain);
+}
+
+ObjectExpr cc_resolve_object_names(Context& cx, ObjectExpr object, ObjectChain chain) {
+  if (const auto inner = wrapped_object(object)) return rewrapped(object, cc_resolve_object_names(cx, *inner, chain));
+  return cc_resolve_object_expr(cx, object, chain);
 }
 
 }  // namespace

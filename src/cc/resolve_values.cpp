@@ -7,6 +7,7 @@
 #include "cc/resolve_parts.h"
 #include "cc/resolve_types.h"
 #include "env/object_lookup.h"
+#include "env/type_variables.h"
 #include "env/value_checks.h"
 #include "types/relation.h"
 #include "types/shapes.h"
@@ -21,9 +22,6 @@ using namespace value_expr;
 using type_expr::bool_, type_expr::unit;
 
 namespace {
-
-// Between the type variables of the predefined operators and those made up for sorts, as in value checking.
-constexpr int equivalence_type_variable = 99;
 
 ValueExpr resolve(Context& cx, ValueExpr expr, TypeExpr expected) { return cc_resolve_value_expr(cx, expr, expected); }
 
@@ -163,7 +161,7 @@ TypeExpr equivalence_type(Context& cx, const equivalence& equivalent) {
   if (lefts.size() == 1) return lefts.front().type;
   const Results rights = check_value_expr(cx, equivalent.right);
   if (rights.size() == 1) return rights.front().type;
-  const TypeExpr side = type_expr::poly{equivalence_type_variable};
+  const TypeExpr side = type_variable(TypeVariable::equivalence);
   const auto common = lub_result_with_results(cx, plain_result(type_expr::product{{side, side}}),
                                               tuple_results(std::array{lefts, rights}));
   const auto* pair = common ? common->type.as<type_expr::product>() : nullptr;

@@ -42,9 +42,15 @@ ValueExpr simplify_implies(Pos pos, ValueExpr left, ValueExpr right) {
   return implies_expr(pos, left, right);
 }
 
-ValueExpr simplify_connective(const ax_infix& infix) {
+// Whether a side decides or drops its connective.
+bool is_settled(ValueExpr side) { return is_true(side) || is_false(side) || is_no_val(side); }
+
+// A connective whose sides stay as they were is kept, not built again: a long conjunction is simplified in place.
+ValueExpr simplify_connective(ValueExpr condition, const ax_infix& infix) {
   const ValueExpr left = simplify_condition(infix.left);
   const ValueExpr right = simplify_condition(infix.right);
+  if (left.same_node(infix.left) && right.same_node(infix.right) && !is_settled(left) && !is_settled(right))
+    return condition;
   if (infix.connective == LogicalConnective::or_) return simplify_or(infix.pos, left, right);
   if (infix.connective == LogicalConnective::and_) return simplify_and(infix.pos, left, right);
   return simplify_implies(infix.pos, left, right);
@@ -95,7 +101,7 @@ ValueExpr simplify_bracket(const bracket& outer) {
 ValueExpr simplify_condition(ValueExpr condition) {
   return condition.match<ValueExpr>(
       [](const ax_prefix& prefix) { return negation(prefix.pos, simplify_condition(prefix.operand)); },
-      [](const ax_infix& infix) { return simplify_connective(infix); },
+      [&](const ax_infix& infix) { return simplify_connective(condition, infix); },
       [&](const equivalence& both) { return both.pre ? condition : simplify_equivalence(both); },
       [&](const quantified& expr) { return expr.restriction ? simplify_quantified(expr) : condition; },
       [](const always& expr) { return simplify_inside(expr, &always::value); },

@@ -1,6 +1,7 @@
 #include "cc/translation.h"
 
 #include "ast/generic.h"
+#include "print/operators.h"
 
 namespace vek {
 
@@ -8,8 +9,8 @@ using namespace value_expr;
 
 namespace {
 
-bool is_infix_name(IdOrOp name) { return name.op_op() && (name.op_op() < Op::abs || name.op_op() >= Op::plus); }
-bool is_prefix_name(IdOrOp name) { return name.op_op() >= Op::abs; }
+bool is_infix_name(IdOrOp name) { return name.op_op() && facts_of(*name.op_op()).fixity != Fixity::prefix; }
+bool is_prefix_name(IdOrOp name) { return name.op_op() && facts_of(*name.op_op()).fixity != Fixity::infix; }
 
 // A fitting can give an operator a name that cannot stand where it stood: with `neg for -`, `-x` becomes `neg(x)`.
 // An infix use of an identifier is printed as an application anyway.

@@ -10,6 +10,7 @@
 #include "ast/ast.h"
 #include "env/predefined.h"
 #include "env/scope.h"
+#include "env/type_variables.h"
 #include "support/diagnostics.h"
 #include "support/options.h"
 
@@ -61,7 +62,7 @@ struct Context {
   // resolved early, printing nothing.
   std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
   bool resolving_ahead = false;
-  int next_type_number = 100;  // above the type variables of the predefined operators
+  int next_type_number = type_variable_number(TypeVariable::first_fresh);
   CheckedIndex last_checked_index{};
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_up{};
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_down{};

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "env/type_variables.h"
+
 namespace vek {
 namespace {
 
@@ -10,7 +12,8 @@ using enum Op;
 
 // ---- The types
 
-TypeExpr var(int number) { return type_expr::poly{number}; }
+using V = TypeVariable;
+TypeExpr var(V variable) { return type_variable(variable); }
 TypeExpr set(TypeExpr element) { return type_expr::infin_set{element}; }
 TypeExpr list(TypeExpr element) { return type_expr::infin_list{element}; }
 TypeExpr map(TypeExpr domain, TypeExpr range) { return type_expr::bracket{type_expr::infin_map{domain, range}}; }
@@ -22,11 +25,15 @@ TypeExpr function(TypeExpr from, TypeExpr to) { return type_expr::bracket{partia
 TypeExpr closed(TypeExpr operand) { return total(two(operand), operand); }
 TypeExpr relation(TypeExpr operand) { return total(two(operand), type_expr::bool_{}); }
 TypeExpr membership(TypeExpr element) { return total(both(element, set(element)), type_expr::bool_{}); }
-TypeExpr restriction(TypeExpr domain, TypeExpr range) {
-  return total(both(map(domain, range), set(domain)), map(domain, range));
+TypeExpr restriction(V key, V value) {
+  return total(both(map(var(key), var(value)), set(var(key))), map(var(key), var(value)));
+}
+TypeExpr composition(TypeExpr (*kind)(TypeExpr, TypeExpr), V middle, V result, V argument) {
+  return total(both(kind(var(middle), var(result)), kind(var(argument), var(middle))),
+               kind(var(argument), var(result)));
 }
 
-// Messages show the numbers of the type variables. No two entries share one.
+// No two entries share a type variable.
 Table make_entries(bool time_enabled) {
   const TypeExpr integer = type_expr::int_{};
   const TypeExpr natural = type_expr::nat{};
@@ -38,24 +45,28 @@ Table make_entries(bool time_enabled) {
     table[static_cast<std::size_t>(op)] =
         map_list(types, [&](TypeExpr type) { return new_value_id(no_position, op, type); });
   };
-  define(eq, {relation(var(1))});
-  define(neq, {relation(var(2))});
+  define(eq, {relation(var(V::equal))});
+  define(neq, {relation(var(V::not_equal))});
   for (const Op op : {gt, lt, ge, le}) define(op, {relation(integer), relation(number)});
-  define(supset, {relation(set(var(4)))});
-  define(subset, {relation(set(var(5)))});
-  define(supseteq, {relation(set(var(6)))});
-  define(subseteq, {relation(set(var(7)))});
-  define(isin, {membership(var(8))});
-  define(notisin, {membership(var(9))});
-  define(rem, {partial(two(integer), integer), closed(set(var(10))), restriction(var(11), var(12))});
-  define(caret, {total(both(type_expr::fin_list{var(13)}, list(var(13))), list(var(13)))});
-  define(union_, {closed(set(var(14))), closed(map(var(15), var(16)))});
-  define(override, {closed(map(var(17), var(18)))});
+  define(supset, {relation(set(var(V::superset)))});
+  define(subset, {relation(set(var(V::subset)))});
+  define(supseteq, {relation(set(var(V::superset_or_equal)))});
+  define(subseteq, {relation(set(var(V::subset_or_equal)))});
+  define(isin, {membership(var(V::member))});
+  define(notisin, {membership(var(V::not_member))});
+  define(rem, {partial(two(integer), integer), closed(set(var(V::set_difference))),
+               restriction(V::map_removal_key, V::map_removal_value)});
+  const TypeExpr joined = var(V::concatenation);
+  define(caret, {total(both(type_expr::fin_list{joined}, list(joined)), list(joined))});
+  define(union_, {closed(set(var(V::set_union))), closed(map(var(V::map_union_key), var(V::map_union_value)))});
+  define(override, {closed(map(var(V::override_key), var(V::override_value)))});
   define(mult, {closed(integer), closed(number)});
-  define(div, {partial(two(integer), integer), partial(two(number), number), restriction(var(33), var(34))});
-  define(hash, {total(both(function(var(19), var(20)), function(var(21), var(19))), function(var(21), var(20))),
-                total(both(map(var(22), var(23)), map(var(24), var(22))), map(var(24), var(23)))});
-  define(inter, {closed(set(var(25)))});
+  define(div, {partial(two(integer), integer), partial(two(number), number),
+               restriction(V::map_limitation_key, V::map_limitation_value)});
+  define(hash, {composition(function, V::function_composition_middle, V::function_composition_result,
+                            V::function_composition_argument),
+                composition(map, V::map_composition_middle, V::map_composition_result, V::map_composition_argument)});
+  define(inter, {closed(set(var(V::intersection)))});
   define(exp, {partial(two(integer), integer), partial(two(number), number)});
   define(abs, {total(integer, natural), total(number, number)});
   define(int_, {total(number, integer)});
@@ -63,11 +74,11 @@ Table make_entries(bool time_enabled) {
   define(card, {total(type_expr::fin_set{anything}, natural)});
   define(len, {total(type_expr::fin_list{anything}, natural)});
   define(inds, {total(list(anything), set(natural))});
-  define(elems, {total(list(var(26)), set(var(26)))});
-  define(hd, {partial(list(var(27)), var(27))});
-  define(tl, {partial(list(var(28)), list(var(28)))});
-  define(dom, {total(type_expr::infin_map{var(29), var(30)}, set(var(29)))});
-  define(rng, {total(type_expr::infin_map{var(31), var(32)}, set(var(32)))});
+  define(elems, {total(list(var(V::elements)), set(var(V::elements)))});
+  define(hd, {partial(list(var(V::head)), var(V::head))});
+  define(tl, {partial(list(var(V::tail)), list(var(V::tail)))});
+  define(dom, {total(type_expr::infin_map{var(V::domain_key), var(V::domain_value)}, set(var(V::domain_key)))});
+  define(rng, {total(type_expr::infin_map{var(V::range_key), var(V::range_value)}, set(var(V::range_value)))});
   if (time_enabled) define(wait, {total(type_expr::time{}, type_expr::unit{}), total(natural, type_expr::unit{})});
   for (const Op op : {plus, minus})
     define(op, {closed(integer), closed(number), total(integer, integer), total(number, number)});

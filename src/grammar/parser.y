@@ -4,7 +4,7 @@
 // - `@n` is the position of the n-th part, by the one rule in `Reader::locate`. Which part a term takes its position
 //   from shows in every message about that term, and so does the shape of the rules, since a phrase is located by the
 //   tokens that it holds directly.
-// - Lists recurse to the right, so their items wait on the stack, which holds 9,999 entries.
+// - Lists recurse to the left (`grammar/sequence.h`): the parser's stack, of 9,999 entries, bounds nesting, not length.
 
 %require "3.8"
 %expect 0
@@ -19,6 +19,7 @@
 %code requires {
 #include "grammar/fixed_tokens.h"
 #include "grammar/reader.h"
+#include "grammar/sequence.h"
 
 using namespace vek;
 
@@ -29,47 +30,56 @@ using namespace vek;
 %code {
 static int yylex(YYSTYPE* value, Location* location, Reader& reader);
 static void yyerror(const Location*, Reader& reader, Specification&, std::string_view message);
+
+// `items: items "," item` and `items: items item`. From its second item on, a list stays where its first two put it
+// (`a, b, c` is at the first comma, `a b c` at a), one level deeper than its deepest item however long it grows.
+template <class T>
+static Sequence<T> longer(const Sequence<T>& items, Location items_at, const T& item, Location item_at,
+                          Location& phrase) {
+  if (!items.holds_one()) phrase = {items_at.point, std::max(int{items_at.depth}, item_at.depth + 1), false};
+  return items.longer(item);
+}
 }
 
 %union {
   YYSTYPE() {}
 
-  Ident ident;                                List<Ident> idents;
+  Ident ident;                                Sequence<Ident> idents;
   std::string_view text;                      int code;
 
-  LibModule module;                           List<LibModule> modules;
-  ContextItem context_item;                   List<ContextItem> context;
+  LibModule module;                           Sequence<LibModule> modules;
+  ContextItem context_item;                   Sequence<ContextItem> context;
   SchemeDef scheme_def;                       TheoryDef theory_def;
   DevtRelationDef devt_relation_def;          Class class_expr;
-  RenamePair rename_pair;                     List<RenamePair> rename_pairs;
-  DefinedItem defined_item;                   List<DefinedItem> defined_items;
-  ObjectExpr object;                          List<ObjectExpr> objects;
+  RenamePair rename_pair;                     Sequence<RenamePair> rename_pairs;
+  DefinedItem defined_item;                   Sequence<DefinedItem> defined_items;
+  ObjectExpr object;                          Sequence<ObjectExpr> objects;
 
-  Decl decl;                                  List<Decl> decls;
-  ObjectDef object_def;                       List<ObjectDef> object_defs;
-  TypeDef type_def;                           List<TypeDef> type_defs;
-  Variant variant;                            List<Variant> variants;
-  const Component* component;                 List<Component> components;
-  Choice choice;                              List<Choice> choices;
-  ValueDef value_def;                         List<ValueDef> value_defs;
-  FormalFunctionParameter formal_group;       List<FormalFunctionParameter> formal_groups;
-  VariableDef variable_def;                   List<VariableDef> variable_defs;
-  ChannelDef channel_def;                     List<ChannelDef> channel_defs;
-  AxiomDef axiom_def;                         List<AxiomDef> axiom_defs;
+  Decl decl;                                  Sequence<Decl> decls;
+  ObjectDef object_def;                       Sequence<ObjectDef> object_defs;
+  TypeDef type_def;                           Sequence<TypeDef> type_defs;
+  Variant variant;                            Sequence<Variant> variants;
+  const Component* component;                 Sequence<Component> components;
+  Choice choice;                              Sequence<Choice> choices;
+  ValueDef value_def;                         Sequence<ValueDef> value_defs;
+  FormalFunctionParameter formal_group;       Sequence<FormalFunctionParameter> formal_groups;
+  VariableDef variable_def;                   Sequence<VariableDef> variable_defs;
+  ChannelDef channel_def;                     Sequence<ChannelDef> channel_defs;
+  AxiomDef axiom_def;                         Sequence<AxiomDef> axiom_defs;
   OptFunctionName function_name;              FormalFunctionApplication formal;
 
-  TypeExpr type;                              List<TypeExpr> types;
-  AccessDesc access_desc;                     List<AccessDesc> access_descs;
-  Access access;                              List<Access> accesses;
+  TypeExpr type;                              Sequence<TypeExpr> types;
+  AccessDesc access_desc;                     Sequence<AccessDesc> access_descs;
+  Access access;                              Sequence<Access> accesses;
   FunctionArrow arrow;                        ResultDesc result_desc;
   AccessMode mode;
 
-  ValueExpr value;                            List<ValueExpr> values;
-  ActualFunctionParameter actual_group;       List<ActualFunctionParameter> actual_groups;
-  ValueExprPair maplet;                       List<ValueExprPair> maplets;
-  LetDef let_def;                             List<LetDef> let_defs;
-  ElsifBranch elsif;                          List<ElsifBranch> elsifs;
-  CaseBranch case_branch;                     List<CaseBranch> case_branches;
+  ValueExpr value;                            Sequence<ValueExpr> values;
+  ActualFunctionParameter actual_group;       Sequence<ActualFunctionParameter> actual_groups;
+  ValueExprPair maplet;                       Sequence<ValueExprPair> maplets;
+  LetDef let_def;                             Sequence<LetDef> let_defs;
+  ElsifBranch elsif;                          Sequence<ElsifBranch> elsifs;
+  CaseBranch case_branch;                     Sequence<CaseBranch> case_branches;
   ValueLiteral literal;                       std::optional<ValueExpr> opt_value;
   const SetLimitation* set_limitation;        const ListLimitation* list_limitation;
   OptRestriction restriction;                 LambdaParameter lambda_parameter;
@@ -77,9 +87,9 @@ static void yyerror(const Location*, Reader& reader, Specification&, std::string
   std::optional<ResultNaming> naming;         OptElseBranch else_branch;
   LetBinding let_binding;                     Quantifier quantifier;
 
-  Binding binding;                            List<Binding> bindings;
-  Typing typing;                              List<Typing> typings;
-  Pattern pattern;                            List<Pattern> patterns;
+  Binding binding;                            Sequence<Binding> bindings;
+  Typing typing;                              Sequence<Typing> typings;
+  Pattern pattern;                            Sequence<Pattern> patterns;
   Name name;                                  OptQualification qualification;
   IdOrOp id;                                  Op op;
   LogicalConnective connective;               Combinator combinator;
@@ -119,7 +129,7 @@ start: %empty;
 %nterm <modules> library;
 library:
   %empty                                                { $$ = {}; }
-| NEXT_FILE lib_module END_OF_FILE library              { $$ = $4.prepended($2); }
+| library NEXT_FILE lib_module END_OF_FILE              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <module> lib_module;
@@ -138,7 +148,7 @@ context:
 
 context_items:
   context_item                                          { $$ = {$1}; }
-| context_item "," context_items                        { $$ = $3.prepended($1); }
+| context_items "," context_item                        { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <context_item> context_item;
@@ -151,7 +161,7 @@ context_item:
 %nterm <idents> module_path;
 module_path:
   IDENT                                                 { $$ = {$1}; }
-| IDENT "/" module_path                                 { $$ = $3.prepended($1); }
+| module_path "/" IDENT                                 { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <scheme_def> scheme_def;
@@ -167,7 +177,7 @@ opt_formal_parameters:
 
 object_defs:
   object_def                                            { $$ = {$1}; }
-| object_def "," object_defs                            { $$ = $3.prepended($1); }
+| object_defs "," object_def                            { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <object_def> object_def;
@@ -201,7 +211,7 @@ opt_theory_axioms:
 
 theory_axioms:
   theory_axiom                                          { $$ = {$1}; }
-| theory_axiom "," theory_axioms                        { $$ = $3.prepended($1); }
+| theory_axioms "," theory_axiom                        { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <axiom_def> theory_axiom;
@@ -242,7 +252,7 @@ opt_scheme_arguments:
 %nterm <rename_pairs> rename_pairs;
 rename_pairs:
   rename_pair                                           { $$ = {$1}; }
-| rename_pair "," rename_pairs                          { $$ = $3.prepended($1); }
+| rename_pairs "," rename_pair                          { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <rename_pair> rename_pair;
@@ -253,7 +263,7 @@ rename_pair:
 %nterm <defined_items> defined_items;
 defined_items:
   defined_item                                          { $$ = {$1}; }
-| defined_item "," defined_items                        { $$ = $3.prepended($1); }
+| defined_items "," defined_item                        { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <defined_item> defined_item;
@@ -267,7 +277,7 @@ defined_item:
 %nterm <objects> object_exprs;
 object_exprs:
   object_expr                                           { $$ = {$1}; }
-| object_expr "," object_exprs                          { $$ = $3.prepended($1); }
+| object_exprs "," object_expr                          { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <object> object_expr;
@@ -293,7 +303,7 @@ opt_decls:
 
 decls:
   decl                                                  { $$ = {$1}; }
-| decl decls                                            { $$ = $2.prepended($1); }
+| decls decl                                            { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
 %nterm <decl> decl;
@@ -311,7 +321,7 @@ decl:
 %nterm <type_defs> type_defs;
 type_defs:
   type_def                                              { $$ = {$1}; }
-| type_def "," type_defs                                { $$ = $3.prepended($1); }
+| type_defs "," type_def                                { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <type_def> type_def;
@@ -331,7 +341,7 @@ type_def_name:
 %nterm <variants> variants;
 variants:
   variant                                               { $$ = {$1}; }
-| variant "|" variants                                  { $$ = $3.prepended($1); }
+| variants "|" variant                                  { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <variant> variant;
@@ -354,12 +364,12 @@ opt_reconstructor:
 %nterm <components> components record_components;
 components:
   component                                             { $$ = {*$1}; }
-| component "," components                              { $$ = $3.prepended(*$1); }
+| components "," component                              { $$ = longer($1, @1, *$3, @3, @$); }
 ;
 
 record_components:
   component                                             { $$ = {*$1}; }
-| component record_components                           { $$ = $2.prepended(*$1); }
+| record_components component                           { $$ = longer($1, @1, *$2, @2, @$); }
 ;
 
 %nterm <component> component;
@@ -369,14 +379,10 @@ component:
 | op ":" type_expr opt_reconstructor                    { $$ = make<Component>(@4, FunctionName{@1, $1}, $3, $4); }
 ;
 
-%nterm <choices> union_choices choices;
+%nterm <choices> union_choices;
 union_choices:
-  choice "|" choices                                    { $$ = $3.prepended($1); }
-;
-
-choices:
-  choice                                                { $$ = {$1}; }
-| union_choices
+  choice "|" choice                                     { $$ = Sequence($1).longer($3); }
+| union_choices "|" choice                              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <choice> choice;
@@ -390,7 +396,7 @@ choice:
 %nterm <value_defs> value_defs;
 value_defs:
   value_def                                             { $$ = {$1}; }
-| value_def "," value_defs                              { $$ = $3.prepended($1); }
+| value_defs "," value_def                              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <value_def> value_def;
@@ -414,7 +420,7 @@ formal:
 %nterm <formal_groups> formal_groups;
 formal_groups:
   formal_group                                          { $$ = {$1}; }
-| formal_group formal_groups                            { $$ = $2.prepended($1); }
+| formal_groups formal_group                            { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
 %nterm <formal_group> formal_group;
@@ -427,7 +433,7 @@ formal_group:
 %nterm <variable_defs> variable_defs;
 variable_defs:
   variable_def                                          { $$ = {$1}; }
-| variable_def "," variable_defs                        { $$ = $3.prepended($1); }
+| variable_defs "," variable_def                        { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <variable_def> variable_def;
@@ -445,7 +451,7 @@ opt_initialisation:
 %nterm <channel_defs> channel_defs;
 channel_defs:
   channel_def                                           { $$ = {$1}; }
-| channel_def "," channel_defs                          { $$ = $3.prepended($1); }
+| channel_defs "," channel_def                          { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <channel_def> channel_def;
@@ -457,7 +463,7 @@ channel_def:
 %nterm <axiom_defs> axiom_defs;
 axiom_defs:
   axiom_def                                             { $$ = {$1}; }
-| axiom_def "," axiom_defs                              { $$ = $3.prepended($1); }
+| axiom_defs "," axiom_def                              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <axiom_def> axiom_def;
@@ -507,14 +513,10 @@ primary_type:
 | "(" type_expr ")"                                     { $$ = type_expr::bracket{$2}; }
 ;
 
-%nterm <types> several_factors factors;
+%nterm <types> several_factors;
 several_factors:
-  collection_type "><" factors                          { $$ = $3.prepended($1); }
-;
-
-factors:
-  collection_type                                       { $$ = {$1}; }
-| several_factors
+  collection_type "><" collection_type                  { $$ = Sequence($1).longer($3); }
+| several_factors "><" collection_type                  { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <arrow> function_arrow;
@@ -538,7 +540,7 @@ opt_access_descs:
 
 access_descs:
   access_desc                                           { $$ = {$1}; }
-| access_desc access_descs                              { $$ = $2.prepended($1); }
+| access_descs access_desc                              { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
 %nterm <access_desc> access_desc;
@@ -562,7 +564,7 @@ opt_accesses:
 
 accesses:
   access                                                { $$ = {$1}; }
-| access "," accesses                                   { $$ = $3.prepended($1); }
+| accesses "," access                                   { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <access> access;
@@ -702,13 +704,14 @@ value_exprs:
 ;
 
 several_value_exprs:
-  value_expr "," value_exprs                            { $$ = $3.prepended($1); }
+  value_expr "," value_expr                             { $$ = Sequence($1).longer($3); }
+| several_value_exprs "," value_expr                    { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <actual_groups> actual_groups;
 actual_groups:
   actual_group                                          { $$ = {$1}; }
-| actual_group actual_groups                            { $$ = $2.prepended($1); }
+| actual_groups actual_group                            { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
 %nterm <actual_group> actual_group;
@@ -724,7 +727,7 @@ opt_maplets:
 
 maplets:
   maplet                                                { $$ = {$1}; }
-| maplet "," maplets                                    { $$ = $3.prepended($1); }
+| maplets "," maplet                                    { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <maplet> maplet;
@@ -785,7 +788,7 @@ quantifier:
 %nterm <let_defs> let_defs;
 let_defs:
   let_def                                               { $$ = {$1}; }
-| let_def "," let_defs                                  { $$ = $3.prepended($1); }
+| let_defs "," let_def                                  { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <let_def> let_def;
@@ -810,7 +813,7 @@ opt_elsifs:
 
 elsifs:
   elsif                                                 { $$ = {$1}; }
-| elsif elsifs                                          { $$ = $2.prepended($1); }
+| elsifs elsif                                          { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
 %nterm <elsif> elsif;
@@ -827,7 +830,7 @@ opt_else:
 %nterm <case_branches> case_branches;
 case_branches:
   case_branch                                           { $$ = {$1}; }
-| case_branch "," case_branches                         { $$ = $3.prepended($1); }
+| case_branches "," case_branch                         { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <case_branch> case_branch;
@@ -855,7 +858,8 @@ bindings:
 ;
 
 several_bindings:
-  binding "," bindings                                  { $$ = $3.prepended($1); }
+  binding "," binding                                   { $$ = Sequence($1).longer($3); }
+| several_bindings "," binding                          { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 %nterm <typing> typing single_typing;
@@ -876,7 +880,7 @@ opt_typings:
 
 typings:
   typing                                                { $$ = {$1}; }
-| typing "," typings                                    { $$ = $3.prepended($1); }
+| typings "," typing                                    { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 // ---- Patterns
@@ -927,7 +931,8 @@ inner_patterns:
 ;
 
 several_inner_patterns:
-  inner_pattern "," inner_patterns                      { $$ = $3.prepended($1); }
+  inner_pattern "," inner_pattern                       { $$ = Sequence($1).longer($3); }
+| several_inner_patterns "," inner_pattern              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 // ---- Names
@@ -957,14 +962,10 @@ id_or_op:
 | op                                                    { $$ = $1; }
 ;
 
-%nterm <idents> idents several_idents;
-idents:
-  IDENT                                                 { $$ = {$1}; }
-| several_idents
-;
-
+%nterm <idents> several_idents;
 several_idents:
-  IDENT "," idents                                      { $$ = $3.prepended($1); }
+  IDENT "," IDENT                                       { $$ = Sequence($1).longer($3); }
+| several_idents "," IDENT                              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 // ---- Operators. Each is a phrase, not a token of the rule that uses it, so `a + b` is located at `a`.

@@ -11,8 +11,6 @@ using value_expr::ax_infix;
 using value_expr::stmt_infix;
 using value_expr::val_infix;
 
-bool op_is_non_assoc(Op op) { return op <= Op::notisin || op == Op::exp; }
-
 // a + b + c nests to the left.
 Boxes box_op_chain(const val_infix& e) {
   const int level = op_prec(e.op);
@@ -51,7 +49,7 @@ Box box_operation(const ax_infix& e) {
 }
 
 Box box_operation(const val_infix& e) {
-  if (!op_is_non_assoc(e.op)) return hv_box(box_op_chain(e), spaced_op_text(e.op));
+  if (facts_of(e.op).chains) return hv_box(box_op_chain(e), spaced_op_text(e.op));
   const int level = op_prec(e.op);
   return hv_box({box_operand(e.left, level), indent(box_operand(e.right, level))}, spaced_op_text(e.op));
 }
@@ -77,17 +75,17 @@ Box box_operation(const value_expr::infix_occ& e) {
 }
 
 Box box_operation(const value_expr::ax_prefix& e) {
-  return hv_box(connective_text(e.connective), {box_operand(e.operand, prefix_level)}, "", "");
+  return hv_box(connective_text(e.connective), {box_operand(e.operand, prefix_operand_level)}, "", "");
 }
 
 Box box_operation(const value_expr::val_prefix& e) {
-  return hv_box(prefix_text(e.op), {box_operand(e.operand, prefix_level)}, "", "");
+  return hv_box(prefix_text(e.op), {box_operand(e.operand, prefix_operand_level)}, "", "");
 }
 
 Box box_operation(const value_expr::prefix_occ& e) {
   const auto op = e.id->name.op_op();
   const bool bare = op && !effective_qualification(e.qualification, enclosing_objects(e.id));
-  return hv_box({bare ? prefix_text(*op) : box_occurrence(e), box_operand(e.operand, prefix_level)});
+  return hv_box({bare ? prefix_text(*op) : box_occurrence(e), box_operand(e.operand, prefix_operand_level)});
 }
 
 }  // namespace vek

@@ -39,7 +39,6 @@ Box box_post(Box left, const PostCondition& post, const OptPreCondition& pre);
 
 // In brackets unless its precedence is below the level.
 Box box_operand(ValueExpr operand, int level);
-inline constexpr int prefix_level = 3;  // -e  e : T
 
 Box box_operation(const value_expr::ax_infix& e);
 Box box_operation(const value_expr::val_infix& e);

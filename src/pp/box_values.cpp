@@ -9,10 +9,6 @@ namespace {
 
 using namespace value_expr;
 
-constexpr int applied_level = 1;       // f(x)
-constexpr int assigned_level = 11;     // v := e  c!e
-constexpr int equivalence_level = 14;  // a is b  e post c
-
 Box indented(ValueExpr value) { return indent(box_value_expr(value)); }
 
 // ---- Atoms and names
@@ -106,7 +102,9 @@ Box box_value(const OneOf<ax_infix, val_infix, stmt_infix, infix_occ, ax_prefix,
   return box_operation(e);
 }
 
-Box box_value(const disamb& e) { return hv_box({box_operand(e.value, prefix_level), box_type_expr(e.type)}, " : "); }
+Box box_value(const disamb& e) {
+  return hv_box({box_operand(e.value, prefix_operand_level), box_type_expr(e.type)}, " : ");
+}
 
 // ---- Assertions
 

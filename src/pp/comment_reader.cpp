@@ -101,14 +101,17 @@ Boxes CommentReader::read_comments() {
   return pieces.finish();
 }
 
-// A long comment is cut at blanks, and every piece is a comment of its own.
+// A long comment is cut at blanks, and every piece is a comment of its own. The blanks at the end of the line are no
+// place to cut: the piece after them would be empty, and `-- ` again each time the output is printed.
 void CommentReader::read_line_comment(ListBuilder<Box>& pieces) {
   const std::string_view line = gap_.substr(0, gap_.find('\n'));
   gap_.remove_prefix(line.size());
+  const std::string_view words = line.substr(0, line.find_last_not_of(white_space) + 1);
   for (std::size_t start = 0; start <= line.size();) {
     const std::string_view rest = line.substr(start);
     const std::string_view prefix = rest.starts_with("--") ? "" : "-- ";
-    const std::string_view piece = rest.substr(0, rest.find_first_of(white_space, budget_ - prefix.size()));
+    const std::size_t cut = words.find_first_of(white_space, start + budget_ - prefix.size());
+    const std::string_view piece = rest.substr(0, cut == std::string_view::npos ? cut : cut - start);
     pieces.push_back(box::line_comm{joined_text({prefix, piece}), std::exchange(comment_newline_seen_, true)});
     start += piece.size() + 1;
   }

@@ -14,6 +14,12 @@ constexpr int indent_step = 2;
 
 int width_of(std::string_view text) { return static_cast<int>(text.size()); }
 
+// The blanks and tabs at the end of a comment, as in `-- to do `, take no room: the blank that follows a comment is
+// not written after them, so that the comment reads back as it stands and takes the same room when printed again.
+int width_of_comment(std::string_view text) {
+  return width_of(text.substr(0, text.find_last_not_of(" \t") + 1));
+}
+
 // The functions that return a bool tell whether the enclosing list is to treat what they laid out as spanning lines.
 class LayoutEngine {
  public:
@@ -72,7 +78,7 @@ class LayoutEngine {
 
   void put(std::string_view text, TextRole role = TextRole::code) {
     layout_.at(text, cursor_, role);
-    cursor_.column += width_of(text);
+    cursor_.column += role == TextRole::code ? width_of(text) : width_of_comment(text);
   }
 
   void place_text(std::string_view text) {

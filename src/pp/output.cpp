@@ -12,6 +12,8 @@ namespace {
 
 bool is_white(std::string_view text) { return is_spacing(text) || text == blank_line; }
 
+bool ends_in_white(std::string_view text) { return text.ends_with(' ') || text.ends_with('\t'); }
+
 // Whether, with nothing between them, the two would scan as another token or a comment: `-` `-1`, `~` `isinside`.
 bool run_together(std::string_view left, std::string_view right) {
   const auto stands_apart = [](char c) { return c == ' ' || c == '(' || c == ')' || c == ','; };
@@ -29,6 +31,7 @@ class LayoutPrinter {
 
   void print(const Layout::Text& text, Coord place) {
     for (; cursor_.line < place.line; ++cursor_.line) end_line();
+    if (is_spacing(text.characters) && after_white_comment_) return;
     if (is_behind(place) || would_be_commented_out(text)) {
       if (is_spacing(text.characters)) return;
       continue_below(place);
@@ -79,6 +82,7 @@ class LayoutPrinter {
     if (needs_blank_before(text.characters)) buffer_ += ' ';
     buffer_ += text.characters;
     touching_ = is_white(text.characters) ? nullptr : &text;
+    after_white_comment_ = text.role != TextRole::code && ends_in_white(text.characters);
     cursor_.column += static_cast<int>(text.characters.size());
     in_line_comment_ |= text.role == TextRole::line_comment;
   }
@@ -88,7 +92,7 @@ class LayoutPrinter {
     buffer_ += '\n';
     if (buffer_.size() >= worth_writing) flush();
     cursor_.column = shift_ = 0;
-    line_has_text_ = in_line_comment_ = false;
+    line_has_text_ = in_line_comment_ = after_white_comment_ = false;
     touching_ = nullptr;
   }
 
@@ -105,6 +109,9 @@ class LayoutPrinter {
   const Layout::Text* touching_ = nullptr;  // the text that ends at the cursor
   bool line_has_text_ = false;
   bool in_line_comment_ = false;
+  // The last text is a comment that ends in a blank or a tab, as in `-- to do `. The blanks that the layout puts after
+  // it are not written: as they would be read back as part of the comment, it would grow at each printing.
+  bool after_white_comment_ = false;
 };
 
 }  // namespace

@@ -8,8 +8,6 @@
 namespace vek {
 namespace {
 
-bool is_prefix_only(Op op) { return Op::abs <= op && op <= Op::wait; }
-
 char digit(int value) { return "0123456789abcdef"[value]; }
 
 // What stands between the quotes.
@@ -41,7 +39,9 @@ std::string_view strip_blanks(std::string_view text) {
   return text;
 }
 
-std::string_view spaced_op_text(Op op) { return joined_text({is_prefix_only(op) ? "" : " ", op_text(op), " "}); }
+std::string_view spaced_op_text(Op op) {
+  return joined_text({facts_of(op).fixity == Fixity::prefix ? "" : " ", op_text(op), " "});
+}
 
 std::string_view id_or_op_text(IdOrOp id) {
   const auto op = id.op_op();

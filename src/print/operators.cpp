@@ -13,13 +13,7 @@ std::string_view entry_of(Enum symbol, const std::array<std::string_view, count>
 
 }  // namespace
 
-std::string_view op_text(Op op) {
-  static constexpr std::array<std::string_view, op_count> texts{
-      "=",     "~=",   "==",  ">",     "<",     ">=", "<=", ">>",  "<<",    ">>=",  "<<=", "isin",
-      "~isin", "\\",   "^",   "union", "!!",    "*",  "/",  "#",   "inter", "**",   "abs", "int",
-      "real",  "card", "len", "inds",  "elems", "hd", "tl", "dom", "rng",   "wait", "+",   "-"};
-  return entry_of(op, texts);
-}
+std::string_view op_text(Op op) { return facts_of(op).text; }
 
 std::string_view connective_text(LogicalConnective connective) {
   static constexpr std::array<std::string_view, 4> texts{"=>", "\\/", "/\\", "~"};

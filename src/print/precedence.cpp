@@ -1,57 +1,49 @@
 #include "print/precedence.h"
 
+#include "print/operators.h"
+
 namespace vek {
 namespace {
-
-constexpr int prefix_prec = 2;
 
 // Only a value that an operator names is ever written between its operands.
 int infix_occ_prec(const value_expr::infix_occ& infix) {
   const std::optional<Op> op = infix.id->name.op_op();
-  return op ? op_prec(*op) : 0;
+  return op ? op_prec(*op) : prec::atom;
+}
+
+int combinator_prec(Combinator combinator) {
+  return combinator == Combinator::sequence ? prec::sequence : prec::combination;
 }
 
 }  // namespace
 
 int value_expr_prec(ValueExpr value) {
   using namespace value_expr;
-  if (value.is<application>()) return 1;
-  if (value.is<ax_prefix, val_prefix, prefix_occ>()) return prefix_prec;
-  if (value.is<disamb>()) return 3;
+  if (value.is<application>()) return prec::application;
+  if (value.is<ax_prefix, val_prefix, prefix_occ>()) return prec::prefix;
+  if (value.is<disamb>()) return prec::disambiguation;
   if (const auto* infix = value.as<val_infix>()) return op_prec(infix->op);
   if (const auto* infix = value.as<infix_occ>()) return infix_occ_prec(*infix);
   if (const auto* infix = value.as<ax_infix>()) return connective_prec(infix->connective);
-  if (value.is<assignment, output, ass_occ, output_occ>()) return 11;
-  if (const auto* infix = value.as<stmt_infix>()) return infix->combinator == Combinator::sequence ? 12 : 13;
-  if (value.is<equivalence, post>()) return 14;
+  if (value.is<assignment, output, ass_occ, output_occ>()) return prec::assignment;
+  if (const auto* infix = value.as<stmt_infix>()) return combinator_prec(infix->combinator);
+  if (value.is<equivalence, post>()) return prec::equivalence;
   if (value.is<function, quantified, always, class_scope_expr, implementation_relation, implementation_expr>())
-    return 15;
+    return prec::binder;
   if (const auto* labelled = value.as<cc_expr>()) return value_expr_prec(labelled->condition);
-  return 0;
+  return prec::atom;
 }
 
 int connective_prec(LogicalConnective connective) {
   switch (connective) {
-    case LogicalConnective::implies: return 10;
-    case LogicalConnective::or_: return 9;
-    case LogicalConnective::and_: return 8;
-    default: return prefix_prec;
+    case LogicalConnective::implies: return prec::implication;
+    case LogicalConnective::or_: return prec::disjunction;
+    case LogicalConnective::and_: return prec::conjunction;
+    default: return prec::prefix;
   }
 }
 
-int op_prec(Op op) {
-  using enum Op;
-  switch (op) {
-      // clang-format off
-    case eq: case neq: case eqeq: case gt: case lt: case ge: case le:
-    case supset: case subset: case supseteq: case subseteq: case isin: case notisin: return 7;
-    case rem: case caret: case union_: case override: case plus: case minus: return 6;
-    case mult: case div: case hash: case inter: return 5;
-    // clang-format on
-    case exp: return 4;
-    default: return prefix_prec;
-  }
-}
+int op_prec(Op op) { return facts_of(op).precedence; }
 
 int type_expr_prec(TypeExpr type) {
   using namespace type_expr;

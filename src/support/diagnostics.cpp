@@ -25,6 +25,10 @@ Message::~Message() {
 }
 
 Message Diagnostics::error(Pos pos) {
+  if (trials_ > 0) {
+    ++trial_errors_;
+    return {discarded_, positions_, ""};
+  }
   ++error_count_;
   return {err_, positions_, positions_.position_text(pos)};
 }
@@ -39,6 +43,12 @@ void Diagnostics::begin_confidence_condition(Pos pos) {
   ++cc_count_;
   out_ << positions_.position_text(pos) << "CC:\n";
 }
+
+Trial::Trial(Diagnostics& diagnostics) : diagnostics_(diagnostics), errors_before_(diagnostics.trial_errors_) {
+  ++diagnostics_.trials_;
+}
+
+Trial::~Trial() { --diagnostics_.trials_; }
 
 void Diagnostics::print_summary(CcMode mode) const {
   if (errors_reported())

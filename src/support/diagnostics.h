@@ -37,7 +37,7 @@ class Diagnostics {
   Diagnostics(const PositionTable& positions, std::ostream& out, std::ostream& err)
       : positions_(positions), out_(out), err_(err) {}
 
-  // A counted error. The run goes on.
+  // A counted error. The run goes on. While a `Trial` lasts, it is neither written nor counted.
   Message error(Pos pos);
 
   // A line without a position, which is not counted: "Checking A ... ".
@@ -51,17 +51,39 @@ class Diagnostics {
 
   void print_summary(CcMode mode) const;
 
-  int error_count() const { return error_count_; }
+  // Those of trials too, so that a rule that compares the count before and after a check sees every error.
+  int error_count() const { return error_count_ + trial_errors_; }
   bool errors_reported() const { return error_count_ > 0; }
   const PositionTable& positions() const { return positions_; }
   std::ostream& out() const { return out_; }
 
  private:
+  friend class Trial;
+
   const PositionTable& positions_;
   std::ostream& out_;
   std::ostream& err_;
+  std::ostream discarded_{nullptr};
   int error_count_ = 0;
   int cc_count_ = 0;
+  int trials_ = 0;
+  int trial_errors_ = 0;
+};
+
+// Whether a check would pass, where its messages are not wanted: the conditions of an index that the check skips,
+// as true in R[true].B.x, take it as written if it would not pass.
+class Trial {
+ public:
+  explicit Trial(Diagnostics& diagnostics);
+  ~Trial();
+  Trial(const Trial&) = delete;
+  Trial& operator=(const Trial&) = delete;
+
+  bool passed() const { return diagnostics_.trial_errors_ == errors_before_; }
+
+ private:
+  Diagnostics& diagnostics_;
+  int errors_before_;
 };
 
 }  // namespace vek

@@ -19,6 +19,7 @@ template <class Kind, class Found>
 class ItemSearch : public ScopeSearch<Kind, Found> {
  public:
   static constexpr bool checks_qualifiers = true;
+  static constexpr bool named_by_operators = true;
 
   explicit ItemSearch(Context& context) : cx(context) {}
 
@@ -27,6 +28,7 @@ class ItemSearch : public ScopeSearch<Kind, Found> {
   }
 
   Found in_part(const basic_env& part, LocalScopes locals, const Sought& name, View view) const {
+    if (!Kind::named_by_operators && name.id.op_op()) return {};
     const Found as_written =
         name.qualifier ? in_object(*name.qualifier, name.id, view) : this->kind().declared(part, locals, name.id);
     if (!view.ownenv || part.with_objects.empty()) return as_written;
@@ -66,6 +68,8 @@ struct EntrySearch : ItemSearch<EntrySearch<Id>, std::optional<Id>> {
 
   // A type's qualifier can be checked only when the values are known.
   static constexpr bool checks_qualifiers = !std::same_as<Id, TypeId>;
+  // `A.(+) := 1` names no variable, and its qualifier is not looked at. An operator comes only from a renaming.
+  static constexpr bool named_by_operators = false;
 
   static Found declared(const basic_env& part, LocalScopes locals, IdOrOp name) {
     if (std::same_as<Id, VariableId> && bound_in_local_scope(name, locals)) return Id{};
@@ -85,21 +89,58 @@ ValueIds merge_value_ids(Context& cx, ValueIds outer, ValueIds inner) {
   return merged.finish(inner);
 }
 
+// The sort that a function takes, if it takes one: what tells apart the meanings of a name that many records share.
+TypeId parameter_sort(TypeExpr type) {
+  const auto* function = strip_brackets_and_subtypes(type).as<type_expr::fun>();
+  if (!function) return nullptr;
+  const auto* name = strip_brackets_and_subtypes(function->parameter).as<type_expr::defined>();
+  return name && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+}
+
+SlotIndex::Key overload_key(IdOrOp name, TypeId sort) {
+  return name.number() * 0x9E3779B1U + (sort ? 2 * sort->position.point + 1 : 0);
+}
+
+SlotIndex::Key overload_key(ValueId value) { return overload_key(value->name, parameter_sort(value->type)); }
+
+bool may_take(ValueId value, std::span<const TypeId> sorts) {
+  const TypeId sort = parameter_sort(value->type);
+  return !sort || std::ranges::find(sorts, sort) != sorts.end();
+}
+
+// Whether the value may overlap a function that takes a sort other than its own: it is no function, or it takes what
+// may stand for any type. A function of Int, or of a sort, relates to no function of another sort.
+bool may_overlap_other_sorts(ValueId value) {
+  const auto* function = strip_brackets_and_subtypes(value->type).as<type_expr::fun>();
+  if (!function) return true;
+  const TypeExpr parameter = strip_brackets_and_subtypes(function->parameter);
+  if (const auto* name = parameter.as<type_expr::defined>()) return !name->id->definition.is<type_definition::sort>();
+  return parameter.is<type_expr::any>() || parameter.is<type_expr::poly>() || parameter.is<type_expr::named_type>();
+}
+
 // Gathers the entries of one name in one scope, newest first. Their types cannot overlap, or they would not have been
 // entered; except that a value of type `any` is always entered, and gives way to any older one.
 class SameScopeValues {
  public:
   void add(ValueId value) {
-    if (newer_ && !newer_->type.is<type_expr::any>()) values_.push_back(newer_);
+    if (newer_ && !is_any(newer_)) values_.push_back(newer_);
     newer_ = value;
   }
 
-  ValueIds finish() {
-    if (newer_) values_.push_back(newer_);
+  // `oldest` says whether the last entry added is the oldest of its name, when some were not added.
+  template <class IsOldest>
+  ValueIds finish(IsOldest is_oldest) {
+    if (newer_ && (!is_any(newer_) || is_oldest(newer_))) values_.push_back(newer_);
     return values_.finish();
   }
 
+  ValueIds finish() {
+    return finish([](ValueId) { return true; });
+  }
+
  private:
+  static bool is_any(ValueId value) { return value->type.is<type_expr::any>(); }
+
   ListBuilder<ValueId> values_;
   ValueId newer_ = nullptr;
 };
@@ -117,19 +158,53 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values) {
   return found.finish();
 }
 
-struct ValueSearch : ItemSearch<ValueSearch, ValueIds> {
-  using ItemSearch::ItemSearch;
+// Those of the entries of `name` that may take an argument of one of the sorts, found through the index of the sorts
+// that functions take.
+ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const TypeId> sorts) {
+  SmallVector<SlotIndex::Key, 2> keys{overload_key(name, nullptr)};
+  for (const TypeId sort : sorts)
+    if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
+  SameScopeValues found;
+  values.for_each_keyed<overload_key>(keys, [&](ValueId value) {
+    if (value->name == name && may_take(value, sorts)) found.add(value);
+  });
+  return found.finish([&](ValueId value) {
+    ValueId oldest = nullptr;
+    values.for_each_named(name, [&](ValueId older) { oldest = older; });
+    return value == oldest;
+  });
+}
 
-  ValueIds declared(const basic_env& part, LocalScopes locals, IdOrOp name) const {
+// Builds the meanings of a name, part by part.
+struct MeaningsFound {
+  ValueMeanings::Node node = ValueMeanings::nothing;
+};
+
+struct ValueSearch : ItemSearch<ValueSearch, MeaningsFound> {
+  ValueSearch(Context& context, ValueMeanings& meanings) : ItemSearch(context), meanings_(&meanings) {}
+
+  MeaningsFound declared(const basic_env& part, LocalScopes locals, IdOrOp name) const {
     for (; !locals.empty(); locals = locals.tail())
       if (const ValueIds bound = lookup_value_list(name, locals.front()); !bound.empty())
-        return merge(declared(part, locals.tail(), name), bound);
-    return lookup_value_list(name, part.values);
+        return merge(declared(part, locals.tail(), name), {meanings_->listed(bound)});
+    return {part.values.find(name) ? meanings_->part(part.values, name) : ValueMeanings::nothing};
   }
 
-  static bool settles(ValueIds) { return false; }
-  ValueIds merge(ValueIds outer, ValueIds inner) const { return merge_value_ids(cx, outer, inner); }
+  static bool settles(MeaningsFound) { return false; }
+  MeaningsFound merge(MeaningsFound outer, MeaningsFound inner) const {
+    return {meanings_->merged(outer.node, inner.node)};
+  }
+
+ private:
+  ValueMeanings* meanings_;
 };
+
+template <class Search>
+ValueMeanings search_meanings(Context& cx, const Search& search) {
+  ValueMeanings meanings;
+  meanings.set_root(search(ValueSearch(cx, meanings)).node);
+  return meanings;
+}
 
 template <class Id>
 Id lookup_name(Context& cx, Name name) {
@@ -141,14 +216,67 @@ Id lookup_name(Context& cx, Name name) {
 TypeId lookup_type_name(Context& cx, Name name) { return lookup_name<TypeId>(cx, name); }
 VariableId lookup_variable_name(Context& cx, Name name) { return lookup_name<VariableId>(cx, name); }
 ChannelId lookup_channel_name(Context& cx, Name name) { return lookup_name<ChannelId>(cx, name); }
-ValueIds collect_value_ids(Context& cx, Name name) { return ValueSearch(cx).from_here(name); }
-
-ValueIds lookup_value_name(Context& cx, Pos pos, Name name) {
-  ValueIds ids = collect_value_ids(cx, name);
-  if (!name_qualifier(name)) ids = with_predefined_meanings(cx, name_id(name), ids);
-  if (ids.empty()) cx.error(pos) << "Value name " << name << " hidden, renamed, or not defined";
-  return ids;
+ValueMeanings::Node ValueMeanings::part(const Declarations<ValueId>& values, IdOrOp name) {
+  nodes_.push_back({&values, name, {}});
+  return static_cast<Node>(nodes_.size() - 1);
 }
+
+ValueMeanings::Node ValueMeanings::listed(ValueIds ids) {
+  if (ids.empty()) return nothing;
+  nodes_.push_back({nullptr, {}, ids});
+  return static_cast<Node>(nodes_.size() - 1);
+}
+
+ValueMeanings::Node ValueMeanings::merged(Node outer, Node inner) {
+  if (outer == nothing || inner == nothing) return outer == nothing ? inner : outer;
+  nodes_.push_back({nullptr, {}, {}, outer, inner});
+  return static_cast<Node>(nodes_.size() - 1);
+}
+
+ValueIds ValueMeanings::in_order(Context& cx, Node node, Sorts sorts) const {
+  if (node == nothing) return {};
+  const Entry& entry = nodes_[static_cast<std::size_t>(node)];
+  if (entry.outer != nothing) return merged_in_order(cx, entry, sorts);
+  if (entry.values)
+    return sorts.only ? lookup_value_list(entry.name, *entry.values, sorts.taken)
+                      : lookup_value_list(entry.name, *entry.values);
+  if (!sorts.only) return entry.ids;
+  ListBuilder<ValueId> taken;
+  for (ValueId value : entry.ids)
+    if (may_take(value, sorts.taken)) taken.push_back(value);
+  return taken.finish();
+}
+
+// An outer meaning that might overlap one of the inner that do not take the argument is hidden as if all were there.
+ValueIds ValueMeanings::merged_in_order(Context& cx, const Entry& merge, Sorts sorts) const {
+  const ValueIds outer = in_order(cx, merge.outer, sorts);
+  const ValueIds inner = in_order(cx, merge.inner, sorts);
+  if (!sorts.only) return merge_value_ids(cx, outer, inner);
+  std::optional<ValueIds> every_inner;
+  const auto hidden = [&](ValueId value) {
+    if (!may_overlap_other_sorts(value)) return !inner.empty() && type_overlaps_value_ids(cx, value->type, inner);
+    if (!every_inner) every_inner = in_order(cx, merge.inner, {});
+    return type_overlaps_value_ids(cx, value->type, *every_inner);
+  };
+  ListBuilder<ValueId> merged;
+  for (ValueId value : outer)
+    if (!hidden(value)) merged.push_back(value);
+  return merged.finish(inner);
+}
+
+ValueIds collect_value_ids(Context& cx, Name name) {
+  return search_meanings(cx, [&](const ValueSearch& search) { return search.from_here(name); }).all(cx);
+}
+
+ValueMeanings find_value_meanings(Context& cx, Pos pos, Name name) {
+  ValueMeanings meanings = search_meanings(cx, [&](const ValueSearch& search) { return search.from_here(name); });
+  if (const std::optional<Op> op = name_qualifier(name) ? std::nullopt : name_id(name).op_op())
+    meanings.set_root(meanings.merged(meanings.listed(cx.predefined.builtin_op_ids(*op)), meanings.root()));
+  if (meanings.empty()) cx.error(pos) << "Value name " << name << " hidden, renamed, or not defined";
+  return meanings;
+}
+
+ValueIds lookup_value_name(Context& cx, Pos pos, Name name) { return find_value_meanings(cx, pos, name).all(cx); }
 
 template <class Id>
 Id lookup_from_outside(Context& cx, const Scope& scope, IdOrOp name) {
@@ -161,7 +289,8 @@ template ChannelId lookup_from_outside(Context&, const Scope&, IdOrOp);
 template ObjectId lookup_from_outside(Context&, const Scope&, IdOrOp);
 
 ValueIds collect_values_from_outside(Context& cx, const Scope& scope, IdOrOp name) {
-  return ValueSearch(cx).in_scopes(scope, {name}, from_outside);
+  return search_meanings(cx, [&](const ValueSearch& search) { return search.in_scopes(scope, {name}, from_outside); })
+      .all(cx);
 }
 
 ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared) {
@@ -169,9 +298,13 @@ ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared) {
   return op ? merge_value_ids(cx, cx.predefined.builtin_op_ids(*op), declared) : declared;
 }
 
-ValueIds innermost_value_ids(Context& cx, IdOrOp name) {
-  if (cx.scope.locals.empty()) return lookup_value_list(name, cx.scope.basic().values);
-  return lookup_value_list(name, cx.scope.locals.front());
+bool overlaps_innermost_value(Context& cx, IdOrOp name, TypeExpr type) {
+  if (!cx.scope.locals.empty())
+    return type_overlaps_value_ids(cx, type, lookup_value_list(name, cx.scope.locals.front()));
+  const Declarations<ValueId>& values = cx.scope.basic().values;
+  const TypeId sort = isolated_parameter_sort(type);
+  return type_overlaps_value_ids(cx, type,
+                                 sort ? lookup_value_list(name, values, {&sort, 1}) : lookup_value_list(name, values));
 }
 
 bool type_overlaps_value_ids(Context& cx, TypeExpr type, ValueIds ids) {

@@ -1,7 +1,10 @@
 // From the names of types, values, variables and channels to their entries.
 #pragma once
 
+#include <span>
+
 #include "env/context.h"
+#include "support/small_vector.h"
 #include "types/relation.h"
 
 namespace vek {
@@ -9,6 +12,49 @@ namespace vek {
 // A value name may be overloaded: it denotes every visible entry, except those that an inner one of an overlapping
 // type hides. Outer entries come first.
 using ValueIds = List<ValueId>;
+
+// The meanings of a value name as the walk through the scope found them: the entries of each part, and which parts
+// hide which. They are put in order only when asked: all of them, or those that may take a given argument. So
+// `load(db(i))`, where a thousand records share the field `load`, puts one or two of them in order, not a thousand.
+class ValueMeanings {
+ public:
+  using Node = int;
+  static constexpr Node nothing = -1;
+
+  bool empty() const { return root_ == nothing; }
+  ValueIds all(Context& cx) const { return in_order(cx, root_, {}); }
+
+  // Those of `all` that may take an argument whose every typing is one of these sorts, each related to nothing but
+  // itself: a function that takes another sort cannot take it.
+  ValueIds taking(Context& cx, std::span<const TypeId> sorts) const { return in_order(cx, root_, {sorts, true}); }
+
+  // What the walk builds: the entries of a name in one part, a list already in order, and the inner meanings together
+  // with those of the outer that they leave visible.
+  Node part(const Declarations<ValueId>& values, IdOrOp name);
+  Node listed(ValueIds ids);
+  Node merged(Node outer, Node inner);
+  void set_root(Node root) { root_ = root; }
+  Node root() const { return root_; }
+
+ private:
+  struct Sorts {
+    std::span<const TypeId> taken{};
+    bool only = false;  // if false, every meaning
+  };
+  struct Entry {
+    const Declarations<ValueId>* values;  // of a part, or null for a list in order
+    IdOrOp name;
+    ValueIds ids;
+    Node outer = nothing;
+    Node inner = nothing;
+  };
+
+  ValueIds in_order(Context& cx, Node node, Sorts sorts) const;
+  ValueIds merged_in_order(Context& cx, const Entry& merge, Sorts sorts) const;
+
+  SmallVector<Entry, 4> nodes_;
+  Node root_ = nothing;
+};
 
 // As written in the current scope. A result that is null or empty is not reported, but a misused array qualifier of a
 // value, variable or channel is. A bound name hides every variable of that name further out.
@@ -19,6 +65,7 @@ ValueIds collect_value_ids(Context& cx, Name name);
 
 // Adds the predefined meanings of an operator to `collect_value_ids`, and reports a name that denotes nothing.
 ValueIds lookup_value_name(Context& cx, Pos pos, Name name);
+ValueMeanings find_value_meanings(Context& cx, Pos pos, Name name);
 
 // What the classes of a scope offer from outside under a plain name: `Scope{env}` asks one class. Defined for types,
 // variables, channels and objects.
@@ -29,8 +76,9 @@ ValueIds collect_values_from_outside(Context& cx, const Scope& scope, IdOrOp nam
 // The meanings of `name` that the user's leave visible among the predefined ones, then the user's.
 ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared);
 
-// The entries of this name in the innermost local scope, or in the current part if none is open.
-ValueIds innermost_value_ids(Context& cx, IdOrOp name);
+// Whether an entry of this name in the innermost local scope, or in the current part if none is open, has a type that
+// overlaps `type`.
+bool overlaps_innermost_value(Context& cx, IdOrOp name, TypeExpr type);
 
 // Whether the type overlaps that of one of the entries, or is `any`.
 bool type_overlaps_value_ids(Context& cx, TypeExpr type, ValueIds ids);

@@ -59,6 +59,7 @@ struct QualifierCheck {
 
   TypeExpr check_array_expr(const obj_array& array) {
     const TypeExpr type = resolve_type_expr(cx, merge_typings(array.typings).type);
+    check_typings_values(cx, array.typings);
     const LocalScope scope(cx);
     define_typings(cx, array.typings);
     check_qualifier(array.object);

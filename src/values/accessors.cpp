@@ -38,11 +38,7 @@ ValueExpr is_constructed(const Context& cx, const Construction& construction, Va
 ValueDefinition make_accessor_def(const Context& cx, const Construction& construction, List<Binding> leading,
                                   ValueExpr body) {
   const ValueId whole = new_parameter("x_", signature(construction).result.type);
-  const auto id_pattern = [](ValueId component) -> Pattern {
-    return pattern::id_pattern{no_position, component->name};
-  };
-  const Pattern parts = pattern::record_occ_pattern{
-      no_position, construction.constructor, {}, map_list(construction.components, id_pattern)};
+  const Pattern parts = pattern::record_occ_pattern{no_position, construction.constructor, {}, construction.parts};
   const LetDef take_apart =
       let_def::explicit_{no_position, let_binding::pattern{no_position, parts}, occurrence(whole)};
 
@@ -54,22 +50,51 @@ ValueDefinition make_accessor_def(const Context& cx, const Construction& constru
                                     pre};
 }
 
-}  // namespace
+// The arguments of c(x1_, z_, x3_): those after z_ are shared with every other reconstructor of c.
+List<ValueExpr> replaced_arguments(const Construction& construction, ValueId component, ValueId replacement) {
+  ListBuilder<ValueExpr> arguments;
+  List<ValueExpr> rest = construction.occurrences;
+  for (const ValueId old : construction.components) {
+    if (old == component) break;
+    arguments.push_back(rest.front());
+    rest = rest.tail();
+  }
+  arguments.push_back(occurrence(replacement));
+  return arguments.finish(rest.tail());
+}
+
+ValueDefinition accessor_definition(const Context& cx, const Accessor& accessor) {
+  const Construction& construction = *accessor.construction;
+  if (!accessor.reconstructs) return make_accessor_def(cx, construction, {}, occurrence(accessor.component));
+  const ValueId replacement = new_parameter("z_", accessor.component->type);
+  return make_accessor_def(cx, construction, {binding_of(replacement)},
+                           construct(construction, replaced_arguments(construction, accessor.component, replacement)));
+}
 
 List<ValueId> make_param_entries(Pos pos, List<TypeExpr> types) {
   int number = 0;
   return map_list(types, [&](TypeExpr type) { return new_value_id(pos, numbered_name("x", ++number), type); });
 }
 
-ValueDefinition make_destructor_def(const Context& cx, const Construction& construction, ValueId component) {
-  return make_accessor_def(cx, construction, {}, occurrence(component));
+}  // namespace
+
+Construction::Construction(const Context& cx, ValueId constructor, Pos pos, List<TypeExpr> types, FunctionArrow arrow,
+                           ValueId other_constant)
+    : constructor(constructor),
+      components(make_param_entries(pos, types)),
+      arrow(arrow),
+      other_constant(other_constant),
+      with_definitions(cx.options.cc_enabled() && constructor) {
+  if (!with_definitions) return;
+  parts = map_list(components,
+                   [](ValueId component) -> Pattern { return pattern::id_pattern{no_position, component->name}; });
+  occurrences = map_list(components, occurrence);
 }
 
-ValueDefinition make_reconstructor_def(const Context& cx, const Construction& construction, ValueId component) {
-  const ValueId replacement = new_parameter("z_", component->type);
-  const auto argument = [&](ValueId old) { return occurrence(old == component ? replacement : old); };
-  return make_accessor_def(cx, construction, {binding_of(replacement)},
-                           construct(construction, map_list(construction.components, argument)));
+const ValueDefinition& definition_of(const Context& cx, ValueId value) {
+  if (value->accessor && value->definition.is<value_definition::no_def>())
+    value->definition = accessor_definition(cx, *value->accessor);
+  return value->definition;
 }
 
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "env/type_variables.h"
 #include "print/render.h"
 #include "types/accesses.h"
 #include "types/name_lookup.h"
@@ -14,9 +15,6 @@
 
 namespace vek {
 namespace {
-
-// Between the type variables of the predefined operators and those made up for sorts.
-constexpr int equivalence_type_variable = 99;
 
 // A map is applied to a key and a list to an index.
 struct Applicable {
@@ -69,6 +67,18 @@ class Arguments {
   Results shown() const { return components_.empty() ? built_ : first_tuple_products(components_, count_); }
 
   bool rule_out(const Result& candidate) const { return components_.empty() && takes_none_of(candidate, built_); }
+
+  // The sorts of all the alternatives, when each is a sort that relates to nothing but itself.
+  std::optional<SmallVector<TypeId, 2>> isolated_sorts() const {
+    SmallVector<TypeId, 2> sorts;
+    if (!components_.empty() || built_.empty()) return std::nullopt;
+    for (const Result& argument : built_) {
+      const TypeId sort = isolated_sort(argument.type);
+      if (!sort) return std::nullopt;
+      sorts.push_back(sort);
+    }
+    return sorts;
+  }
 
   // Those that may fit the parameter, in their order: all that are built, or those of the tuple that fit.
   Results that_may_fit(Context& cx, TypeExpr parameter) const {
@@ -125,15 +135,41 @@ Arguments check_argument_group(Context& cx, List<ValueExpr> exprs) {
   return Arguments(typed_components(cx, exprs));
 }
 
+void report_unfit_arguments(Context& cx, Pos pos, List<ValueExpr> exprs, const Arguments& arguments,
+                            const Results& functions) {
+  const bool several = !exprs.empty() && !exprs.is_singleton();
+  cx.error(pos) << (several ? print_products_or(arguments.shown()) : print_results_or(arguments.shown()))
+                << "\ncannot be argument type for " << print_results_or(functions);
+}
+
 Results apply_argument_group(Context& cx, Pos pos, const Results& functions, List<ValueExpr> exprs) {
   const Arguments arguments = check_argument_group(cx, exprs);
   Results results = resolve_application(cx, pos, functions, arguments);
-  if (results.empty() && !functions.empty() && !arguments.empty()) {
-    const bool several = !exprs.empty() && !exprs.is_singleton();
-    cx.error(pos) << (several ? print_products_or(arguments.shown()) : print_results_or(arguments.shown()))
-                  << "\ncannot be argument type for " << print_results_or(functions);
-  }
+  if (results.empty() && !functions.empty() && !arguments.empty())
+    report_unfit_arguments(cx, pos, exprs, arguments, functions);
   return results;
+}
+
+// `load(db(i))`, where many records share the field `load`: of the meanings, only those that may take the argument
+// are put in order, once it is typed.
+Results apply_value_name(Context& cx, Pos pos, const ValueMeanings& meanings, List<ValueExpr> exprs) {
+  const Arguments arguments = check_argument_group(cx, exprs);
+  const auto sorts = arguments.isolated_sorts();
+  const ValueIds candidates = sorts ? meanings.taking(cx, *sorts) : meanings.all(cx);
+  Results results = resolve_application(cx, pos, value_ids_to_results(candidates), arguments);
+  if (results.empty() && !meanings.empty() && !arguments.empty())
+    report_unfit_arguments(cx, pos, exprs, arguments, value_ids_to_results(meanings.all(cx)));
+  return results;
+}
+
+// The function first, then each group of arguments, which applies to what the groups before have given.
+Results apply_first_group(Context& cx, const value_expr::application& application) {
+  const List<ValueExpr> first = application.groups.front().arguments;
+  const auto* named = application.function.as<value_expr::named_val>();
+  if (!named) return apply_argument_group(cx, application.pos, check_value_expr(cx, application.function), first);
+  if (const std::optional<Results> variable = check_variable_name(cx, *named))
+    return apply_argument_group(cx, application.pos, *variable, first);
+  return apply_value_name(cx, application.pos, find_value_meanings(cx, named->pos, named->name), first);
 }
 
 enum class Fixity : std::uint8_t { prefix, infix };
@@ -179,8 +215,9 @@ Results check_form(Context& cx, const value_expr::function& lambda) {
 }
 
 Results check_form(Context& cx, const value_expr::application& application) {
-  Results results = check_value_expr(cx, application.function);
-  for (const ActualFunctionParameter& group : application.groups)
+  if (application.groups.empty()) return check_value_expr(cx, application.function);
+  Results results = apply_first_group(cx, application);
+  for (const ActualFunctionParameter& group : application.groups.tail())
     results = apply_argument_group(cx, application.pos, results, group.arguments);
   return results;
 }
@@ -209,7 +246,7 @@ Results check_form(Context& cx, const value_expr::equivalence& equivalence) {
   const Results lefts = check_value_expr(cx, equivalence.left);
   const Results rights = check_value_expr(cx, equivalence.right);
 
-  const TypeExpr side = type_expr::poly{equivalence_type_variable};
+  const TypeExpr side = type_variable(TypeVariable::equivalence);
   const TypeExpr comparison =
       type_expr::fun{type_expr::product{{side, side}}, FunctionArrow::total, plain_result(type_expr::bool_{})};
   const Results compared =

@@ -24,7 +24,7 @@ ValueId predefined_op_clash(Context& cx, IdOrOp name, TypeExpr type) {
 
 // Values of one name can stand side by side as long as their types tell them apart.
 bool check_name_is_free(Context& cx, Pos pos, IdOrOp name, TypeExpr type) {
-  if (type_overlaps_value_ids(cx, type, innermost_value_ids(cx, name)))
+  if (overlaps_innermost_value(cx, name, type))
     cx.error(pos) << "Value identifier " << name << " already defined with type " << type;
   else if (VariableId variable = clashing_variable(cx, name))
     cx.error(pos) << "Identifier " << name << " also defined as a variable at " << variable->position;

@@ -1,5 +1,7 @@
 #include "values/duplicates.h"
 
+#include "env/adapts.h"
+#include "env/class_envs.h"
 #include "print/render.h"
 #include "types/name_lookup.h"
 
@@ -14,10 +16,25 @@ void check_duplicate_values(Context& cx, const class_env::extend_env& extend) {
   }
 }
 
+// The entry that the class offers to the one that extends it under the name. A variable or channel keeps its name
+// where a renaming gives the name to an operator: in `extend use a for + in class channel a : Int ... end with ...`
+// the channel a still clashes with another channel a.
+template <class Id>
+Id find_offered_entry(ClassEnv env, IdOrOp name) {
+  env = unwrapped(env);
+  const std::optional<IdOrOp> inside = look_through_adapts(name, adapts_of(env));
+  if (!inside) return nullptr;
+  const IdOrOp declared = inside->op_op() ? name : *inside;
+  if (const auto* part = env.as<class_env::basic_env>()) return declarations<Id>(*part).find(declared);
+  const auto& extend = env.get<class_env::extend_env>();
+  const Id second = find_offered_entry<Id>(extend.second, declared);
+  return second ? second : find_offered_entry<Id>(extend.first, declared);
+}
+
 template <class Id>
 void check_duplicate_names(Context& cx, const class_env::extend_env& extend, std::string_view kind) {
   for (Id entry : class_entries<Id>(extend.second))
-    if (const Id earlier = lookup_from_outside<Id>(cx, Scope{extend.first}, entry->name))
+    if (const Id earlier = find_offered_entry<Id>(extend.first, entry->name))
       cx.error(entry->position) << kind << " identifier " << entry->name << " already defined at " << earlier->position;
 }
 

@@ -23,21 +23,28 @@ ValueId define_constructor(Context& cx, const FunctionName& name, List<TypeExpr>
   return define_function(cx, name, parameter, FunctionArrow::total, type);
 }
 
-// Only confidence conditions read the definitions. There are none without a constructor.
+// What the accessors' definitions are written out from, if they will be asked for.
+const Construction* shared_construction(const Construction& construction) {
+  return construction.with_definitions ? make<Construction>(construction) : nullptr;
+}
+
+void imply_definition(ValueId id, const Construction* construction, ValueId component, bool reconstructs) {
+  if (id && construction) id->accessor = make<Accessor>(construction, component, reconstructs);
+}
+
 void define_component_accessors(Context& cx, TypeExpr type, List<Component> components,
                                 const Construction& construction) {
-  const bool with_definitions = cx.options.cc_enabled() && construction.constructor;
+  const Construction* shared = shared_construction(construction);
   auto entry = construction.components.begin();
   for (const Component& component : components) {
     const ValueId part = *entry++;
-    if (component.destructor) {
-      const ValueId id = define_function(cx, *component.destructor, type, construction.arrow, part->type);
-      if (id && with_definitions) id->definition = make_destructor_def(cx, construction, part);
-    }
+    if (component.destructor)
+      imply_definition(define_function(cx, *component.destructor, type, construction.arrow, part->type), shared, part,
+                       false);
     if (component.reconstructor) {
       const TypeExpr parameter = type_expr::product{{part->type, type}};
-      const ValueId id = define_function(cx, *component.reconstructor, parameter, construction.arrow, type);
-      if (id && with_definitions) id->definition = make_reconstructor_def(cx, construction, part);
+      imply_definition(define_function(cx, *component.reconstructor, parameter, construction.arrow, type), shared, part,
+                       true);
     }
   }
 }
@@ -51,7 +58,7 @@ ValueId define_variant_values(Context& cx, TypeExpr type, const Variant& variant
   const List<TypeExpr> types = component_types(cx, variant.components);
   const ValueId constructor = name ? define_constructor(cx, *name, types, type) : nullptr;
   define_component_accessors(cx, type, variant.components,
-                             {constructor, make_param_entries(no_position, types), arrow, other_constant});
+                             Construction(cx, constructor, no_position, types, arrow, other_constant));
   return constructor;
 }
 
@@ -80,7 +87,7 @@ void define_values(Context& cx, TypeId id, const type_def::record& def) {
   const List<TypeExpr> types = component_types(cx, def.components);
   if (const ValueId constructor = define_constructor(cx, {def.pos, make_mk_name(def.name)}, types, type))
     define_component_accessors(cx, type, def.components,
-                               {constructor, make_param_entries(no_position, types), FunctionArrow::total});
+                               Construction(cx, constructor, no_position, types, FunctionArrow::total));
 }
 
 struct FoundChoice {
@@ -121,10 +128,8 @@ void define_union_coercion(Context& cx, TypeId id, const FoundChoice& choice, Un
   const ValueId to = define_function(cx, {choice.pos, make_to_name(id->name, choice.id->name)}, type,
                                      FunctionArrow::partial, choice_type);
   if (!to) return;
-  if (cx.options.cc_enabled()) {
-    const Construction construction{from, make_param_entries(choice.pos, {choice_type}), FunctionArrow::partial};
-    to->definition = make_destructor_def(cx, construction, construction.components.front());
-  }
+  const Construction construction(cx, from, choice.pos, {choice_type}, FunctionArrow::partial);
+  imply_definition(to, shared_construction(construction), construction.components.front(), false);
   paths.complete_step_to(choice.id);
 }
 

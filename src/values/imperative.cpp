@@ -52,9 +52,14 @@ Results check_choice(Context& cx, Pos pos, const Results& left, const Results& r
 
 }  // namespace
 
-Results check_form(Context& cx, const value_expr::named_val& named) {
+std::optional<Results> check_variable_name(Context& cx, const value_expr::named_val& named) {
   if (name_id(named.name).id_op())
     if (const VariableId variable = lookup_variable_name(cx, named.name)) return read_results(variable);
+  return std::nullopt;
+}
+
+Results check_form(Context& cx, const value_expr::named_val& named) {
+  if (std::optional<Results> variable = check_variable_name(cx, named)) return *variable;
   return value_ids_to_results(lookup_value_name(cx, named.pos, named.name));
 }
 

@@ -2,6 +2,7 @@
 // else calls `check_value_expr`.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,8 @@ Effects check_post_condition(Context& cx, const PostCondition& post, TypeExpr re
 
 // ---- imperative.cpp
 
+// What a name reads if it denotes a variable, which hides every value of its name.
+std::optional<Results> check_variable_name(Context& cx, const value_expr::named_val& named);
 Results check_form(Context& cx, const value_expr::named_val& named);
 Results check_form(Context& cx, const value_expr::pre_name& named);
 Results check_form(Context& cx, const value_expr::var_occ& variable);

@@ -76,3 +76,24 @@ with an object of the one before, where every module walks the classes of all th
   $ timeout 20 vekck S300.vek 2>&1 | tail -2
   Finished S300
   vekck completed with no errors
+
+Twenty thousand meanings of one name, each a function of a sort of its own, are told apart by the sort that they
+take, where they are declared and where they are applied, in time and memory linear in their number: a meaning that
+repeats the sort of another is found, and so is an argument that none of them takes.
+
+  $ cat > overloads.py <<EOF
+  > import sys
+  > name, *extra = sys.argv[1:]
+  > def groups(keyword, items):
+  >     return "".join(f"  {keyword}\n    " + ",\n    ".join(items[k:k + 10]) + "\n" for k in range(0, len(items), 10))
+  > types = groups("type", [f"T{k}" for k in range(20000)] + ["S"])
+  > values = groups("value", [f"f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k})" for k in range(20000)] + extra)
+  > print(f"scheme {name} =\nclass\n{types}{values}end")
+  > EOF
+  $ python3 overloads.py O > O.vek
+  $ python3 overloads.py D 'f : T0 -> Int' > D.vek
+  $ python3 overloads.py U 's : S, z : Int = f(s)' > U.vek
+  $ for m in O D U; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2p $m.out)"; done
+  O 0: Finished O
+  D 0: D.vek:44006:5: Value identifier f already defined with type T0 -> Int
+  U 0: U.vek:44006:23: S

@@ -58,3 +58,63 @@ A `with` clause takes plain objects once each.
   D.vek:1:32: Fitting objects not allowed in with clauses
   Finished D
   vekck completed: 3 error messages generated
+
+A variable or a channel is named by an identifier: a qualified operator finds none, and its qualifier is not looked
+at, whether it is an array without index or an element with one.
+
+  $ cat > G.vek <<EOF
+  > scheme G = class
+  >   object A[i : Int] : class end, B : class end
+  >   axiom A.(+) := 1, B[true].(+) := 1
+  > end
+  > EOF
+  $ vekck G.vek
+  Checking G ... 
+  G.vek:3:18: Variable name A.(+) hidden, renamed, or not defined
+  G.vek:3:15: Expected type read free Bool
+  found type Unit
+  G.vek:3:36: Variable name B[true].(+) hidden, renamed, or not defined
+  G.vek:3:33: Expected type read free Bool
+  found type Unit
+  Finished G
+  vekck completed: 4 error messages generated
+
+A channel or variable of the extended class clashes with one of the extension even when a renaming gives its name
+to an operator, since the renaming does not reach it.
+
+  $ cat > H.vek <<EOF
+  > scheme H =
+  >   extend use a for +, b for * in class value +, * : Bool >< Bool -> Bool channel a : Int variable b : Int end
+  >   with class channel a : Int variable b : Int end
+  > EOF
+  $ vekck H.vek
+  Checking H ... 
+  H.vek:3:49: Value or variable b already defined
+  H.vek:3:49: Variable identifier b already defined at H.vek:2:109: 
+  H.vek:3:26: Channel identifier a already defined at H.vek:2:86: 
+  Finished H
+  vekck completed: 3 error messages generated
+
+The typings of an array expression are checked as those of any other binding: its restrictions are Bool and see
+only what is in scope.
+
+  $ cat > I.vek <<EOF
+  > scheme I = class
+  >   object O[i : Nat] : class value k : Int end
+  >   value n : Int
+  >   axiom
+  >     [| i : {| j : Int :- u > 0 |} :- O[i] |][n].k = 1,
+  >     [| i : {| j : Int :- j |} :- O[i] |][n].k = 1,
+  >     [| i : {| j : Int :- j > 0 |} :- O[i] |][n].k = 1
+  > end
+  > EOF
+  $ vekck I.vek
+  Checking I ... 
+  I.vek:5:26: Value name u hidden, renamed, or not defined
+  I.vek:5:26: Value name u hidden, renamed, or not defined
+  I.vek:6:26: Expected type Bool
+  found type Int
+  I.vek:6:26: Expected type Bool
+  found type Int
+  Finished I
+  vekck completed: 4 error messages generated

@@ -278,3 +278,47 @@ be typed again at every level.
   $ { printf 'scheme S = class value i : Int, s : Int = i'; for k in $(seq 10000); do printf ' + i'; done; echo ' end'; } > S.vek
   $ timeout 5 vekck -c S.vek 2>/dev/null
   vekck completed: 0 confidence conditions generated
+
+Value checking skips an index or a typing before the last dot but one: the i of R[i].B.x. Conditions resolve it where
+it would pass the check, and take it as written where it would not; it then gets the condition that its place
+gives, and none of its own.
+
+  $ cat > Q.vek <<EOF
+  > scheme Q = class
+  >   object
+  >     R[i : Nat] : class object B : class value x : Int end end,
+  >     S[i : Int] : class object B : class value x : Int end end
+  >   value n : Nat
+  >   axiom
+  >     R[n].B.x = 1, R[n + 1].B.x = 1, R[-1].B.x = 1, S[-true].B.x = 1, R[-true].B.x = 1, R[1][-true].B.x = 1,
+  >     [| i : Nat :- R[i] |][-true].B.x = 1, [| i : {| j : Int :- j + true |} :- R[i] |][1].B.x = 1
+  > end
+  > EOF
+  $ vekck -c Q.vek
+  Checking Q ... 
+  Finished Q
+  Q.vek:7:37: CC:
+  -- object array arguments
+  -1 >= 0
+  
+  Q.vek:7:70: CC:
+  -- object array arguments
+  -true >= 0
+  
+  Q.vek:8:19: CC:
+  -- object array arguments
+  i >= 0
+  
+  Q.vek:8:19: CC:
+  -- object array arguments
+  -true >= 0
+  
+  Q.vek:8:79: CC:
+  -- object array arguments
+  i >= 0
+  
+  Q.vek:8:79: CC:
+  -- object array arguments
+  let j = 1 in j + true end
+  
+  vekck completed: 6 confidence conditions generated

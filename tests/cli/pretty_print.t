@@ -188,6 +188,23 @@ follows it. Under -pl 30 a long comment is cut at a blank, and each continuation
     end -- of C 
     -- the last line
 
+Printing the output again gives the same text. A comment keeps the blanks and tabs at its end, and is not cut where
+only they follow.
+
+  $ printf 'scheme K = class -- to do \n  value x : Int -- after a tab\t\n  -- a long comment, cut at the blank before its end  \nend\n' > K.vek
+  $ vekck -pl 30 K.vek > once
+  $ cat once
+  scheme K = 
+    class -- to do 
+      value 
+        x : Int -- after a tab\t (esc)
+          -- a long comment,
+          -- cut at the blank
+          -- before its end  
+    end
+  $ cp once K.vek
+  $ vekck -pl 30 K.vek | cmp - once
+
 A comment after an opening bracket gets no blank that the source does not have, and nothing but a comment follows
 a line comment on its line. The last comment of a file needs no line end.
 

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   }
   std::ifstream file(argv[1], std::ios::binary);
   const std::string input{std::istreambuf_iterator<char>(file), {}};
-  const vek::FuzzFolder folder;
+  const vek::FuzzFolder folder(true);
   const auto finding = input.empty() ? std::nullopt : folder.finding(input);
   if (!finding) {
     std::cerr << "no finding in " << argv[1] << "\n";

@@ -92,7 +92,7 @@ std::string pack_fuzz_case(unsigned char job, const std::vector<std::pair<std::s
   return input;
 }
 
-FuzzFolder::FuzzFolder() : home_(std::filesystem::current_path()) {
+FuzzFolder::FuzzFolder(bool weighs_cost) : home_(std::filesystem::current_path()), weighs_cost_(weighs_cost) {
   std::string pattern = (std::filesystem::temp_directory_path() / "vekck-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::filesystem::filesystem_error("mkdtemp", std::error_code());
   folder_ = pattern;
@@ -110,16 +110,20 @@ FuzzFolder::Outcome FuzzFolder::run_case(const FuzzCase& fuzz_case) const {
   for (auto file = fuzz_case.files.rbegin(); file != fuzz_case.files.rend(); ++file)
     std::ofstream(folder_ / file->first, std::ios::binary) << file->second;
   std::ostringstream out, err;
+  const CostMeter meter;
   const int status = run(fuzz_case.arguments, out, err);
-  return {status, out.str(), err.str()};
+  std::string out_text = out.str(), err_text = err.str();
+  const RunCost cost = meter.stop(out_text.size() + err_text.size());
+  return {status, std::move(out_text), std::move(err_text), cost};
 }
 
 std::optional<std::string> FuzzFolder::finding(std::string_view input) const {
   const FuzzCase fuzz_case = unpack_fuzz_case(input);
   if (fuzz_case.files.empty()) return std::nullopt;
-  const auto [status, out, err] = run_case(fuzz_case);
+  const auto [status, out, err, cost] = run_case(fuzz_case);
   if (status == 1 && is_internal_failure(last_line(out))) return out + err;
   if (status < 0 || status > 2) return "status " + std::to_string(status);
+  if (const auto excess = weighs_cost_ ? excess_cost(cost, input.size()) : std::nullopt) return *excess;
   if (status != 0 || !is_printing(fuzz_case.arguments)) return std::nullopt;
   const auto fault = printing_fault(fuzz_case.files.front().second, out);
   if (fault) return "the printout is not faithful: " + *fault + "\n" + out;

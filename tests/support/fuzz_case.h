@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "run_cost.h"
+
 namespace vek {
 
 // The first byte chooses the job; '0' to '7' (0 to 7, modulo 8) are check, -c, -cc, -p, -pl 30, -d, -g and -t -c. The
@@ -27,7 +29,8 @@ inline constexpr unsigned char fuzz_job_count = 8;
 // A folder of its own that the process works in while it lives; it is emptied before each run.
 class FuzzFolder {
  public:
-  FuzzFolder();
+  // `weighs_cost`: a run that costs too much for its input (see run_cost.h) is a finding too.
+  explicit FuzzFolder(bool weighs_cost = false);
   ~FuzzFolder();
   FuzzFolder(const FuzzFolder&) = delete;
   FuzzFolder& operator=(const FuzzFolder&) = delete;
@@ -35,16 +38,19 @@ class FuzzFolder {
   struct Outcome {
     int status;
     std::string out, err;
+    RunCost cost;  // of `run` alone
   };
   Outcome run_case(const FuzzCase& fuzz_case) const;
 
   // What is wrong with the way that vekck treats the input, if anything: an internal failure, a status that is not 0,
-  // 1 or 2, or a printout that is not faithful to the module. A crash or a hang is for the caller to see.
+  // 1 or 2, a cost too high for the input, if weighed, or a printout that is not faithful to the module. A crash or a
+  // hang is for the caller to see.
   std::optional<std::string> finding(std::string_view input) const;
 
  private:
   std::filesystem::path home_;
   std::filesystem::path folder_;
+  bool weighs_cost_;
 };
 
 }  // namespace vek

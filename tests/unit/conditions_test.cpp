@@ -47,6 +47,8 @@ struct OperatorCase {
   ValueExpr (*expected)();
 };
 
+void PrintTo(const OperatorCase& c, std::ostream* out) { *out << c.name; }
+
 class OperatorCondition : public testing::TestWithParam<OperatorCase> {
   Heap heap_;
 };

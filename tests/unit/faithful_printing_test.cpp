@@ -1,12 +1,15 @@
 // Pretty printing loses nothing, wherever a comment stands: a line comment and a block comment are put into every gap
-// between the tokens of a module in turn, and the module is printed at two line lengths.
+// between the tokens of a module in turn, and the module is printed at two line lengths. Printing the output of a
+// module again gives the same text.
 #include "support/faithful_printing.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,37 +137,65 @@ constexpr std::size_t gap_step = 5;
 constexpr std::size_t gap_step = 1;
 #endif
 
-class FaithfulPrinting : public testing::TestWithParam<std::string> {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("faithful_printing_" + std::to_string(::getpid()));
+// The modules of the current folder's top level. A folder without one fails: a test of it would hold nothing.
+std::vector<std::string> modules_here() {
+  std::vector<std::string> modules;
+  for (const auto& entry : fs::directory_iterator("."))
+    if (entry.path().extension() == ".vek") modules.push_back(entry.path().filename().string());
+  EXPECT_FALSE(modules.empty()) << "no module to print in " << fs::current_path();
+  return modules;
+}
+
+// Every module, with each comment in each gap, at both line lengths.
+void expect_faithful_printing() {
+  for (const std::string& path : modules_here()) {
+    const std::string source = read_file(path);
+    int faults = 0;
+    const auto gaps = gaps_between_tokens(source);
+    for (std::size_t gap = 0; gap < gaps.size(); gap += gap_step)
+      for (const std::string& text : with_comments(source, gaps[gap].first, gaps[gap].second))
+        for (int length : {30, 60})
+          if (const std::string fault = printing_fault_at(path, text, length); !fault.empty() && ++faults <= 3)
+            ADD_FAILURE() << path << " at -pl " << length << ", comment at " << gaps[gap].first << ": " << fault;
+    write_file(path, source);
+    EXPECT_EQ(faults, 0) << path;
+  }
+}
+
+// A formatter that runs on every save must leave its own output as it is.
+void expect_printing_twice_alike() {
+  for (const std::string& path : modules_here()) {
+    const std::string source = read_file(path);
+    for (int length : {30, 45, 60, 100}) {
+      Heap heap;
+      LibModule module;
+      const std::string printed = pretty_printed(path, length, module);
+      write_file(path, printed);
+      EXPECT_EQ(pretty_printed(path, length, module), printed) << path << " at -pl " << length;
+      write_file(path, source);
+    }
+  }
+}
+
+// The test works in a folder of its own, which holds a copy of `original` if one is given.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::optional<fs::path>& original)
+      : folder_(fs::temp_directory_path() / ("faithful_printing_" + std::to_string(::getpid()))),
+        previous_(fs::current_path()) {
     fs::remove_all(folder_);
-    fs::copy(fs::path(VEKCK_SOURCE_DIR) / GetParam(), folder_, fs::copy_options::recursive);
-    previous_ = fs::current_path();
+    if (original)
+      fs::copy(*original, folder_, fs::copy_options::recursive);
+    else
+      fs::create_directory(folder_);
     fs::current_path(folder_);
   }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  void TearDown() override {
+  ~ScratchFolder() {
     fs::current_path(previous_);
     fs::remove_all(folder_);
-  }
-
-  // Every module of the folder's top level, with each comment in each gap, at both line lengths.
-  void expect_faithful_printing() {
-    for (const auto& entry : fs::directory_iterator(".")) {
-      if (entry.path().extension() != ".vek") continue;
-      const std::string path = entry.path().filename().string();
-      const std::string source = read_file(path);
-      int faults = 0;
-      const auto gaps = gaps_between_tokens(source);
-      for (std::size_t gap = 0; gap < gaps.size(); gap += gap_step)
-        for (const std::string& text : with_comments(source, gaps[gap].first, gaps[gap].second))
-          for (int length : {30, 60})
-            if (const std::string fault = printing_fault_at(path, text, length); !fault.empty() && ++faults <= 3)
-              ADD_FAILURE() << path << " at -pl " << length << ", comment at " << gaps[gap].first << ": " << fault;
-      write_file(path, source);
-      EXPECT_EQ(faults, 0) << path;
-    }
   }
 
  private:
@@ -172,7 +203,22 @@ class FaithfulPrinting : public testing::TestWithParam<std::string> {
   fs::path previous_;
 };
 
-TEST_P(FaithfulPrinting, KeepsEveryTokenAndComment) { expect_faithful_printing(); }
+class FaithfulPrinting : public testing::TestWithParam<std::string> {};
+
+TEST_P(FaithfulPrinting, KeepsEveryTokenAndComment) {
+  const ScratchFolder folder(fs::path(VEKCK_SOURCE_DIR) / GetParam());
+  expect_faithful_printing();
+}
+
+TEST_P(FaithfulPrinting, PrintsItsOwnOutputAlike) {
+  const ScratchFolder folder(fs::path(VEKCK_SOURCE_DIR) / GetParam());
+  expect_printing_twice_alike();
+}
+
+TEST(FaithfulPrintingCheck, FailsWhereThereIsNothingToPrint) {
+  const ScratchFolder folder(std::nullopt);
+  EXPECT_NONFATAL_FAILURE(expect_faithful_printing(), "no module to print");
+}
 
 INSTANTIATE_TEST_SUITE_P(Modules, FaithfulPrinting,
                          testing::Values("tests/modules/every_construct", "examples/containers", "examples/library",

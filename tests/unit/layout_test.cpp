@@ -19,6 +19,8 @@ struct LayoutCase {
   int width = 10;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
 std::string printed(Box box, int width) {
   std::ostringstream out;
   print_layout(out, lay_out(box, width));

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "print/operators.h"
+
 namespace vek {
 namespace {
 
@@ -47,6 +49,8 @@ struct TokensCase {
   std::string_view text;
   std::string_view tokens;
 };
+
+void PrintTo(const TokensCase& c, std::ostream* out) { *out << testing::PrintToString(c.text); }
 
 class Tokens : public testing::TestWithParam<TokensCase> {};
 
@@ -116,6 +120,16 @@ std::vector<std::string> places(std::string_view text) {
 }
 
 using Places = std::vector<std::string>;
+
+// The texts that messages and the printer write for operators are the grammar's own tokens.
+TEST(Tokens, IncludeTheTextOfEveryOperator) {
+  for (const OperatorFacts& facts : operator_table) {
+    Scanner scanner(facts.text);
+    const Token token = scanner.scan_token();
+    EXPECT_EQ(shown(token), facts.text);
+    EXPECT_EQ(scanner.scan_token().kind, TokenKind::end_of_file) << facts.text;
+  }
+}
 
 TEST(ScannerPositions, CountColumnsFromOneAtAnyLineLength) {
   EXPECT_EQ(places("x"), (Places{"A.vek:1:1: ", "last read A.vek:1:1: "}));

@@ -40,6 +40,8 @@ struct Simplification {
   ValueExpr (*expected)();
 };
 
+void PrintTo(const Simplification& c, std::ostream* out) { *out << c.name; }
+
 class Simplify : public testing::TestWithParam<Simplification> {
   Heap heap_;
 };

@@ -12,6 +12,8 @@ struct PathCase {
   std::string_view normal;
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) { *out << testing::PrintToString(c.path); }
+
 class NormalPaths : public testing::TestWithParam<PathCase> {};
 
 TEST_P(NormalPaths, DropAFolderBeforeEachParent) { EXPECT_EQ(normalise_path(GetParam().path), GetParam().normal); }

@@ -1,0 +1,33 @@
+// What one run of vekck costs, measured in process, and what an input of a given size may cost: the fuzzer's cost
+// oracle, which makes a cost that grows faster than the input a finding.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace vek {
+
+struct RunCost {
+  double seconds = 0;          // of processor time, on every thread
+  std::size_t peak_bytes = 0;  // allocated at once, above what was allocated at the start; 0 without a sanitizer
+  std::size_t output_bytes = 0;
+};
+
+// Measures from its construction to `stop`. Memory is counted by the sanitizer's allocator hooks, where there are any.
+class CostMeter {
+ public:
+  CostMeter();
+  RunCost stop(std::size_t output_bytes) const;
+
+ private:
+  double start_seconds_;
+  std::size_t start_bytes_;
+};
+
+// What is too much for an input of `input_bytes`, if anything. Time and memory may be ten to twenty times what runs
+// linear in their input and their output take under the sanitizers, above the cost of a short run (0.43 s and 96 MiB
+// for 16 KB that print little); the output, 600 bytes a byte of input (10 MB for 16 KB).
+std::optional<std::string> excess_cost(const RunCost& cost, std::size_t input_bytes);
+
+}  // namespace vek
