@@ -125,15 +125,10 @@ reaches a union through two different unions, A here through U and through V, is
   Checking DOWN ... 
   Finished DOWN
   vekck completed with no errors
-  $ cat > MEET.vek <<EOF
-  > scheme MEET =
-  >   class
-  >     type A, B, C, U = A | B, V = A | C, W = U | V
-  >   end
-  > EOF
+  $ echo 'scheme MEET = class type A, B, C, U = A | B, V = A | C, W = U | V end' > MEET.vek
   $ vekck MEET.vek
   Checking MEET ... 
-  MEET.vek:3:25: Upward coercion for type U is ambiguous
-  MEET.vek:3:25: Downward coercion for type U is ambiguous
+  MEET.vek:1:41: Upward coercion for type U is ambiguous
+  MEET.vek:1:41: Downward coercion for type U is ambiguous
   Finished MEET
   vekck completed: 2 error messages generated
