@@ -59,7 +59,7 @@ struct VariableEntry {
   Pos position;
   Ident name;
   TypeExpr type = type_expr::any{};
-  ObjectId enclosing_object = nullptr;  // the innermost object around it, once that object's class is checked
+  ObjectId enclosing_object = nullptr;        // the innermost object around it, once that object's class is checked
   std::optional<ValueExpr> initialisation{};  // resolved; set only for confidence conditions
 };
 
@@ -73,7 +73,7 @@ struct ChannelEntry {
 struct ObjectEntry {
   Pos position;
   Ident name;
-  ObjectId enclosing_object = nullptr;  // the innermost object around it, once that object's class is checked
+  ObjectId enclosing_object = nullptr;     // the innermost object around it, once that object's class is checked
   std::optional<TypeExpr> index_type{};    // of an array
   ClassEnv inner_env = empty_basic_env();  // the level around its class, which holds an array's index names
   ClassEnv outer_env = empty_basic_env();  // its class, as the last pass over it left it

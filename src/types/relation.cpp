@@ -90,8 +90,7 @@ std::optional<TypeExpr> relate_defined_types(const Side& a, const Side& b) {
 bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply = true) {
   a = strip_brackets_and_subtypes(a);
   b = strip_brackets_and_subtypes(b);
-  if (a.is<fun>() && b.is<fun>())
-    return plainly_apart(a.get<fun>().parameter, b.get<fun>().parameter, coercions_apply);
+  if (a.is<fun>() && b.is<fun>()) return plainly_apart(a.get<fun>().parameter, b.get<fun>().parameter, coercions_apply);
   TypeId x = plain_sort(a, coercions_apply);
   TypeId y = plain_sort(b, coercions_apply);
   return x && y && x != y;

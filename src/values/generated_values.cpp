@@ -112,8 +112,8 @@ void check_union_distinguishable(Context& cx, std::span<const FoundChoice> choic
     for (std::size_t later = first + 1; later < choices.size(); ++later) {
       const TypeId other = choices[later].id;
       if (types_overlap(cx, types[first], Direction::nil, types[later]))
-        cx.error(choices[later].pos) << "Types of " << print_object_path(enclosing_objects(one)) << one->name
-                                     << " and " << print_object_path(enclosing_objects(other)) << other->name
+        cx.error(choices[later].pos) << "Types of " << print_object_path(enclosing_objects(one)) << one->name << " and "
+                                     << print_object_path(enclosing_objects(other)) << other->name
                                      << " are not distinguishable";
     }
   }

@@ -87,7 +87,8 @@ class PathSearch {
   // found settled is taken over while the lists that it read are unchanged and none of them leads back to the path.
   const Found& extend_chain(TypeId head) {
     if (const auto found = found_.find(head); found != found_.end()) return found->second;
-    if (const KnownCoercionPaths* known = still_known(head)) return found_[head] = {known->group, known->lists_read, true};
+    if (const KnownCoercionPaths* known = still_known(head))
+      return found_[head] = {known->group, known->lists_read, true};
     on_path_.insert(head);
     Found found = extend_chains(head);
     on_path_.erase(head);
@@ -169,9 +170,8 @@ UnionPaths::UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id)
 void UnionPaths::complete_step_to(TypeId choice) {
   PathSearch up(cx_, choice, Direction::up);
   const PathGroup upward = up.paths_from(union_);
-  choice->up_coercions =
-      concat(up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), *upward.entries),
-             upward.paths);
+  choice->up_coercions = concat(
+      up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), *upward.entries), upward.paths);
 
   PathSearch down(cx_, union_, Direction::down);
   const PathGroup downward = down.paths_from(choice);
