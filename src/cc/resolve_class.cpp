@@ -174,7 +174,7 @@ class ResolutionPass final : public ClassPass {
 
   // The actual itself, or the object declared here that holds it: the X of `S(X.A)`.
   void resolve_ahead(ObjectId actual) {
-    for (ObjectId object : actual->enclosing_objects.prepended(actual)) {
+    for (ObjectId object : enclosing_objects(actual).prepended(actual)) {
       const auto found = cx.conditions.objects_to_resolve.find(object);
       if (found == cx.conditions.objects_to_resolve.end()) continue;
       if (std::exchange(found->second.resolved_ahead, true)) return;

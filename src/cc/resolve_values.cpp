@@ -76,7 +76,7 @@ ValueExpr resolve_initialise(Context& cx, const initialise& init) {
   if (!init.qualification) return init;
   const FoundObject object = resolve_object_expr(cx, *init.qualification);
   if (!object) no_rule_applicable();
-  const ObjectChain chain = concat(object.id->enclosing_objects, ObjectChain{object.id});
+  const ObjectChain chain = concat(enclosing_objects(object.id), ObjectChain{object.id});
   return initialise{init.pos, cc_resolve_object_expr(cx, *init.qualification, chain)};
 }
 

@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, ObjectExpr object) {
                [&](const obj_appl& o) { out << o.object << '[' << joined(o.indices, ",") << ']'; },
                [&](const obj_array& o) { out << "[|" << joined(o.typings) << " :- " << o.object << "|]"; },
                [&](const obj_fit& o) { out << o.object << '{' << joined(o.renamings) << '}'; },
-               [&](const obj_occ& o) { out << print_object_path(o.id->enclosing_objects) << o.id->name; },
+               [&](const obj_occ& o) { out << print_object_path(enclosing_objects(o.id)) << o.id->name; },
                [&](const qual_occ& o) { out << o.object << '.' << o.id->name; });
   return out;
 }

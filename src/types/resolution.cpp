@@ -18,7 +18,7 @@ constexpr std::string_view is_not_visible = " is hidden, renamed, or not defined
 template <class Id>
 OptQualification resolve_qualification(const Context& cx, OptQualification qualifier, Id entry) {
   if (!qualifier) return std::nullopt;
-  return resolve_qualifier_object(cx, *qualifier, entry->enclosing_objects);
+  return resolve_qualifier_object(cx, *qualifier, enclosing_objects(entry));
 }
 
 // ---- Type names

@@ -33,6 +33,50 @@ An index after an element object is reported at the object, once for each index,
         1 Finished B
         1 vekck completed: 199998 error messages generated
 
+Shapes whose checks once grew with the cube of their size. Hide clauses one inside the other, four items each, on one
+class:
+
+  $ python3 - > H.vek <<EOF
+  > print("scheme H =")
+  > print("".join(f"hide a{i}, b{i}, c{i}, d{i} in " for i in range(800)))
+  > print("class type " + ", ".join(f"a{i}, b{i}, c{i}, d{i}" for i in range(800)) + " end")
+  > EOF
+  $ timeout 5 vekck H.vek
+  Checking H ... 
+  Finished H
+  vekck completed with no errors
+
+A chain of eighty unions, each a choice of the next:
+
+  $ python3 - > U.vek <<EOF
+  > unions = ["U1 = S0 | S1"] + [f"U{i} = U{i - 1} | S{i}" for i in range(2, 81)]
+  > print("scheme U = class type " + ", ".join(f"S{i}" for i in range(81)) + ", " + ", ".join(unions) + " end")
+  > EOF
+  $ timeout 5 vekck U.vek
+  Checking U ... 
+  Finished U
+  vekck completed with no errors
+
+Eight hundred modules, each a scheme whose class is the scheme before; and three hundred schemes with a parameter, each
+with an object of the one before, where every module walks the classes of all those below it:
+
+  $ python3 - <<EOF
+  > open("E0.vek", "w").write("scheme E0 = class type T value x : Int end\n")
+  > for i in range(1, 801):
+  >     open(f"E{i}.vek", "w").write(f"E{i - 1}\nscheme E{i} = E{i - 1}\n")
+  > open("ELEM.vek", "w").write("scheme ELEM = class type Elem end\n")
+  > open("S0.vek", "w").write("ELEM\nscheme S0(E : ELEM) = class value v : E.Elem -> E.Elem v(e) is e end\n")
+  > for i in range(1, 301):
+  >     open(f"S{i}.vek", "w").write(
+  >         f"S{i - 1}, ELEM\nscheme S{i}(E : ELEM) =\n  class object O : S{i - 1}(E) value v : E.Elem -> E.Elem v(e) is O.v(e) end\n")
+  > EOF
+  $ timeout 20 vekck E800.vek 2>&1 | tail -2
+  Finished E800
+  vekck completed with no errors
+  $ timeout 20 vekck S300.vek 2>&1 | tail -2
+  Finished S300
+  vekck completed with no errors
+
 Twenty thousand meanings of one name, each a function of a sort of its own, are told apart by the sort that they
 take, where they are declared and where they are applied, in time and memory linear in their number: a meaning that
 repeats the sort of another is found, and so is an argument that none of them takes.
