@@ -147,7 +147,7 @@ bool same_place_for_objects(const Scope& a, const Scope& b) {
 }  // namespace
 
 std::shared_ptr<const OpenedObjects> opened_objects(Context& cx, WithClauses clauses, View view) {
-  OpenedAt& last = cx.last_opened_objects;
+  OpenedAt& last = cx.cache.last_opened_objects;
   if (!last.objects || !last.clauses.same_node(clauses) || !same_place_for_objects(last.place, cx.scope) ||
       last.view != view)
     last = {clauses, cx.scope, view, std::make_shared<const OpenedObjects>(open_objects(cx, clauses, view))};

@@ -29,7 +29,7 @@ class ItemSearch : public ScopeSearch<Kind, Found> {
   }
 
   Found in_part(const basic_env& part, LocalScopes locals, const Sought& name, View view) const {
-    if (!Kind::named_by_operators && name.id.op_op()) return {};
+    if (!Kind::named_by_operators && name.id.as_op()) return {};
     const Found as_written = name.qualifier ? in_qualifier(*name.qualifier, name.id, view, Kind::checks_qualifiers)
                                             : this->kind().declared(part, locals, name.id);
     if (!view.ownenv || part.with_objects.empty()) return as_written;
@@ -179,8 +179,11 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values) {
 }
 
 // Those of the entries of `name` that may take an argument of one of the sorts, found through the index of the sorts
-// that functions take.
+// that functions take; or all of them, when they are too few for that to pay. A function of another sort that stays
+// is tried and fails, as it would have among all.
 ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const TypeId> sorts) {
+  constexpr std::uint32_t worth_sorting_out = 8;
+  if (values.count_named(name, worth_sorting_out + 1) <= worth_sorting_out) return lookup_value_list(name, values);
   SmallVector<SlotIndex::Key, 2> keys{overload_key(name, nullptr)};
   for (const TypeId sort : sorts)
     if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
@@ -290,7 +293,7 @@ ValueIds collect_value_ids(Context& cx, Name name) {
 
 ValueMeanings find_value_meanings(Context& cx, Pos pos, Name name) {
   ValueMeanings meanings = search_meanings(cx, [&](const ValueSearch& search) { return search.from_here(name); });
-  if (const std::optional<Op> op = name_qualifier(name) ? std::nullopt : name_id(name).op_op())
+  if (const std::optional<Op> op = name_qualifier(name) ? std::nullopt : name_id(name).as_op())
     meanings.set_root(meanings.merged(meanings.listed(cx.predefined.builtin_op_ids(*op)), meanings.root()));
   if (meanings.empty()) cx.error(pos) << "Value name " << name << " hidden, renamed, or not defined";
   return meanings;
@@ -314,7 +317,7 @@ ValueIds collect_values_from_outside(Context& cx, const Scope& scope, IdOrOp nam
 }
 
 ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared) {
-  const std::optional<Op> op = name.op_op();
+  const std::optional<Op> op = name.as_op();
   return op ? merge_value_ids(cx, cx.predefined.builtin_op_ids(*op), declared) : declared;
 }
 
