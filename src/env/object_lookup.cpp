@@ -113,10 +113,10 @@ class OpenedList {
     opened_.push_back({expr ? *expr : written(), object});
   }
 
-  std::vector<OpenedObject> finish() { return std::move(opened_); }
+  OpenedObjects finish() { return std::move(opened_); }
 
  private:
-  std::vector<OpenedObject> opened_;
+  OpenedObjects opened_;
   std::unordered_multimap<ObjectId, std::size_t> by_entry_;
 };
 
