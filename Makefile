@@ -7,7 +7,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 2>/dev/null)
 
-.PHONY: all demo test fuzz bench format lint clean
+.PHONY: all demo test fuzz fuzz-coverage bench format lint clean
 
 all:
 	@tools/require compiler cmake bison
@@ -49,6 +49,21 @@ fuzz:
 	mkdir -p $(FUZZ)/corpus $(FUZZ)/findings
 	$(FUZZ)/tests/fuzz/vekck_fuzz -fork=$(FUZZ_WORKERS) $(FUZZ_FLAGS) -max_total_time=$(FUZZ_SECONDS) \
 	  -artifact_prefix=$(FUZZ)/findings/ $(FUZZ)/corpus $(FUZZ)/seeds
+
+# The coverage of src/ (regions, functions, lines, branches) by the seeds and the corpus that `make fuzz` left, each
+# input run once by a fuzzer built with clang's source-based coverage.
+COVERAGE = $(abspath $(BUILD)-coverage)
+fuzz-coverage:
+	@tools/require cmake bison clang llvm-cov
+	cmake -S . -B $(BUILD)-coverage -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEKCK_FUZZ=ON \
+	  -DBUILD_TESTING=OFF "-DCMAKE_CXX_FLAGS=-fprofile-instr-generate -fcoverage-mapping" >/dev/null
+	cmake --build $(BUILD)-coverage -j $(JOBS) --target vekck_fuzz write_seeds
+	$(COVERAGE)/tests/fuzz/write_seeds . $(COVERAGE)/seeds
+	rm -rf $(COVERAGE)/profiles && mkdir -p $(COVERAGE)/profiles $(FUZZ)/corpus
+	LLVM_PROFILE_FILE=$(COVERAGE)/profiles/run.profraw $(COVERAGE)/tests/fuzz/vekck_fuzz -runs=0 $(FUZZ_FLAGS) \
+	  $(COVERAGE)/seeds $(FUZZ)/corpus >$(COVERAGE)/profiles/run.log 2>&1
+	llvm-profdata-19 merge -sparse $(COVERAGE)/profiles/run.profraw -o $(COVERAGE)/fuzz.profdata
+	llvm-cov-19 report $(COVERAGE)/tests/fuzz/vekck_fuzz -instr-profile=$(COVERAGE)/fuzz.profdata $(CURDIR)/src | sed -n '1p;$$p'
 
 # Times the release build on generated specifications: a benchmark, not a test.
 bench: all

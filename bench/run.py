@@ -7,6 +7,8 @@ Each row runs vekck and its yardstick in turn, RUNS times (5 by default), and gi
 the lines of input read a second, the peak memory of the process, and the median ratio of the paired times, each
 against the most that it may be. The growth rows compare one job on two sizes of a shape, paired the same way: the
 median ratio of the larger's time to the smaller's. A row that exceeds a bound is marked "over", with what exceeds it.
+Last comes the table of families.py: hostile specifications at two sizes four times apart, and how time, memory and
+output grow.
 """
 import os
 import statistics
@@ -16,6 +18,7 @@ import tempfile
 import time
 from pathlib import Path
 
+from families import print_families
 from shapes import write_shape
 
 GNU_TIME = "/usr/bin/time"
@@ -128,6 +131,7 @@ def main():
             write_shape(shape, n, folders[shape, n])
         print_rows(vekck, folders, runs)
         print_growth(vekck, folders, runs)
+    print_families(vekck)
 
 
 if __name__ == "__main__":

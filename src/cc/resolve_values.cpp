@@ -40,7 +40,7 @@ ValueId select_meaning(Context& cx, ValueIds candidates, TypeExpr wanted) {
 
 // A variable wins over the values of its name.
 ValueExpr resolve_name(Context& cx, const named_val& named, TypeExpr expected) {
-  if (name_id(named.name).id_op())
+  if (name_id(named.name).as_ident())
     if (const VariableId variable = lookup_variable_name(cx, named.name))
       return var_occ{named.pos, variable, occurrence_qualifier(cx, named.name, variable)};
   const ValueId value = select_meaning(cx, lookup_value_name(cx, named.pos, named.name), expected);
@@ -76,7 +76,7 @@ ValueExpr resolve_initialise(Context& cx, const initialise& init) {
   if (!init.qualification) return init;
   const FoundObject object = resolve_object_expr(cx, *init.qualification);
   if (!object) no_rule_applicable();
-  const ObjectChain chain = concat(object.id->enclosing_objects, ObjectChain{object.id});
+  const ObjectChain chain = concat(enclosing_objects(object.id), ObjectChain{object.id});
   return initialise{init.pos, cc_resolve_object_expr(cx, *init.qualification, chain)};
 }
 

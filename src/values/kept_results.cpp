@@ -24,19 +24,19 @@ std::size_t TypedPlaceHash::operator()(const TypedPlace& place) const {
 }
 
 KeepResults::KeepResults(Context& cx) {
-  if (cx.kept_results) return;
+  if (cx.conditions.kept_results) return;
   own_.emplace();
-  keeping_.emplace(cx.kept_results, &*own_);
+  keeping_.emplace(cx.conditions.kept_results, &*own_);
 }
 
 void keep_results(Context& cx, ValueExpr expr, const Results& results) {
-  if (worth_keeping(expr)) cx.kept_results->found.insert_or_assign(place_here(cx, expr), results);
+  if (worth_keeping(expr)) cx.conditions.kept_results->found.insert_or_assign(place_here(cx, expr), results);
 }
 
 Results kept_or_checked(Context& cx, ValueExpr expr) {
-  if (cx.kept_results) {
-    const auto kept = cx.kept_results->found.find(place_here(cx, expr));
-    if (kept != cx.kept_results->found.end()) return kept->second;
+  if (cx.conditions.kept_results) {
+    const auto kept = cx.conditions.kept_results->found.find(place_here(cx, expr));
+    if (kept != cx.conditions.kept_results->found.end()) return kept->second;
   }
   return check_value_expr(cx, expr);
 }

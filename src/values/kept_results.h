@@ -44,7 +44,7 @@ class KeepResults {
 // own keeps what it finds there.
 class DifferentBindings : Override<KeptResults*> {
  public:
-  explicit DifferentBindings(Context& cx) : Override(cx.kept_results, nullptr) {}
+  explicit DifferentBindings(Context& cx) : Override(cx.conditions.kept_results, nullptr) {}
 };
 
 void keep_results(Context& cx, ValueExpr expr, const Results& results);

@@ -1,10 +1,18 @@
 // Shrinks a finding of the fuzzer to the fewest lines, then the fewest tokens, that still give a finding of its kind.
+// Each run is in a child process, so that a crash or a run past 20 s is a finding too.
 // usage: minimise FINDING_FILE   (the result goes to standard output)
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,6 +77,38 @@ std::string shrink(const std::string& body, const Pieces& pieces,
   return pieces.empty() ? body : joined(pieces, kept);
 }
 
+constexpr unsigned int most_seconds = 20;
+
+// The finding that a run in a child process gives: the folder's own, "hang" or "crash".
+std::optional<std::string> finding_in_child(const vek::FuzzFolder& folder, const std::string& input) {
+  std::array<int, 2> pipe_ends{};
+  if (pipe(pipe_ends.data()) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    alarm(most_seconds);
+    const std::string finding = folder.finding(input).value_or("");
+    for (std::size_t written = 0; written < finding.size();) {
+      const ssize_t step = write(pipe_ends[1], finding.data() + written, finding.size() - written);
+      if (step <= 0) break;
+      written += static_cast<std::size_t>(step);
+    }
+    _exit(0);  // leaves the folder to the parent
+  }
+  close(pipe_ends[1]);
+  std::string finding;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got = 0; (got = read(pipe_ends[0], buffer.data(), buffer.size())) > 0;)
+    finding.append(buffer.data(), static_cast<std::size_t>(got));
+  close(pipe_ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) return "hang: past " + std::to_string(most_seconds) + " s";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "crash: " + std::to_string(status);
+  if (finding.empty()) return std::nullopt;
+  return finding;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +119,7 @@ int main(int argc, char** argv) {
   std::ifstream file(argv[1], std::ios::binary);
   const std::string input{std::istreambuf_iterator<char>(file), {}};
   const vek::FuzzFolder folder(true);
-  const auto finding = input.empty() ? std::nullopt : folder.finding(input);
+  const auto finding = input.empty() ? std::nullopt : finding_in_child(folder, input);
   if (!finding) {
     std::cerr << "no finding in " << argv[1] << "\n";
     return 1;
@@ -87,13 +127,13 @@ int main(int argc, char** argv) {
   const std::string kind = kind_of(*finding);
   const std::string job = input.substr(0, 1);
   const auto keeps = [&](const std::string& body) {
-    const auto found = folder.finding(job + body);
+    const auto found = finding_in_child(folder, job + body);
     return found && kind_of(*found) == kind;
   };
   std::string body = input.substr(1);
   body = shrink(body, lines_of(body), keeps);
   body = shrink(body, tokens_of(body), keeps);
-  std::cerr << "finding: " << *folder.finding(job + body) << "\n";
+  std::cerr << "finding: " << finding_in_child(folder, job + body).value_or("none") << "\n";
   std::cout << job << body;
   return 0;
 }

@@ -123,7 +123,12 @@ std::optional<std::string> FuzzFolder::finding(std::string_view input) const {
   const auto [status, out, err, cost] = run_case(fuzz_case);
   if (status == 1 && is_internal_failure(last_line(out))) return out + err;
   if (status < 0 || status > 2) return "status " + std::to_string(status);
-  if (const auto excess = weighs_cost_ ? excess_cost(cost, input.size()) : std::nullopt) return *excess;
+  if (weighs_cost_ && excess_cost(cost, input.size())) {
+    // The cheaper of two runs counts, so that a machine busy for a moment makes no finding.
+    RunCost again = run_case(fuzz_case).cost;
+    again.seconds = std::min(again.seconds, cost.seconds);
+    if (auto excess = excess_cost(again, input.size())) return excess;
+  }
   if (status != 0 || !is_printing(fuzz_case.arguments)) return std::nullopt;
   const auto fault = printing_fault(fuzz_case.files.front().second, out);
   if (fault) return "the printout is not faithful: " + *fault + "\n" + out;

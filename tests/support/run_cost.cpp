@@ -4,12 +4,14 @@
 #include <atomic>
 #include <ctime>
 
-// The allocator hooks of the sanitizers; both are absent from a build without one.
+// The allocator hooks of the sanitizers, by their own names; both are absent from a build without one.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, std::size_t),
                                               void (*on_free)(const volatile void*)) __attribute__((weak));
 std::size_t __sanitizer_get_allocated_size(const volatile void* pointer) __attribute__((weak));
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace vek {
 namespace {
@@ -58,8 +60,8 @@ RunCost CostMeter::stop(std::size_t output_bytes) const {
 std::optional<std::string> excess_cost(const RunCost& cost, std::size_t input_bytes) {
   const auto size = static_cast<double>(input_bytes);
   const auto output = static_cast<double>(cost.output_bytes);
-  const double most_seconds = 0.1 + size * 20e-6 + output * 2e-6;
-  const double most_bytes = 32 * mib + size * 4096 + output * 400;
+  const double most_seconds = 0.1 + size * 10e-6 + output * 2e-6;
+  const double most_bytes = 32 * mib + size * 2048 + output * 400;
   const double most_output = 64 * 1024 + size * 600;
   const std::string input = " for " + std::to_string(input_bytes) + " bytes of input";
   if (cost.seconds > most_seconds) return "too slow: " + std::to_string(cost.seconds) + " s" + input;

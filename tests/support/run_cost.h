@@ -25,9 +25,9 @@ class CostMeter {
   std::size_t start_bytes_;
 };
 
-// What is too much for an input of `input_bytes`, if anything. Time and memory may be ten to twenty times what runs
-// linear in their input and their output take under the sanitizers, above the cost of a short run (0.43 s and 96 MiB
-// for 16 KB that print little); the output, 600 bytes a byte of input (10 MB for 16 KB).
+// What is too much for an input of `input_bytes`, if anything. Time and memory may be some ten times what nine in
+// ten generated inputs and seeds take under the sanitizers (1 us and 430 bytes a byte of input), above the cost of a
+// short run: 0.26 s and 64 MiB for 16 KB that print little. The output may be 600 bytes a byte of input.
 std::optional<std::string> excess_cost(const RunCost& cost, std::size_t input_bytes);
 
 }  // namespace vek

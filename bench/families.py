@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Times vekck on families of hostile specifications, each at two sizes four times apart, and shows how its time,
+memory and output grow: a cost close to linear grows about 4 times, and more than 5 times is marked.
+
+usage: families.py VEKCK [FAMILY...]
+
+Each run is bounded to 20 s and 6 GiB of address space; a run past either shows as "over".
+"""
+import os
+import resource
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from shapes import SHAPES
+
+SECONDS = 20
+ADDRESS_SPACE = 6 << 30
+MOST_GROWTH = 5
+GROUP = 100  # items to a keyword, so that no list holds the parser's stack
+
+
+def grouped(keyword, items):
+    """`items` under `keyword`, GROUP at a time."""
+    groups = (",\n".join(items[k:k + GROUP]) for k in range(0, len(items), GROUP))
+    return "".join(f"  {keyword}\n{group}\n" for group in groups)
+
+
+def nested_with(n):
+    """n nested `with O in` around a class, O holding an object O."""
+    return {"O": "object O : class object O : class value v : Int end end\n",
+            "TOP": "O\nscheme TOP =\n" + "with O in\n" * n + "class value w : Int = v end\n"}
+
+
+def overloads(n):
+    """n values of one name, each on a type of its own."""
+    types = grouped("type", [f"    T{i}" for i in range(n)])
+    values = grouped("value", [f"    f : T{i} -> Int" for i in range(n)])
+    return {"TOP": f"scheme TOP =\nclass\n{types}{values}end\n"}
+
+
+def nested_hide(n):
+    """An object of n values, each hidden by a `hide` of its own."""
+    hides = "".join(f"hide x{i} in\n" for i in range(n))
+    values = grouped("value", [f"    x{i} : Int = {i}" for i in range(n)])
+    return {"TOP": f"object TOP :\n{hides}class\n{values}end\n"}
+
+
+def chained_schemes(n):
+    """n schemes on an element, each instantiating the one before in an object of its class."""
+    files = {"ELEM": "scheme ELEM = class type Elem end\n",
+             "S0": "ELEM\nscheme S0(E : ELEM) = class value v : E.Elem -> E.Elem v(e) is e end\n"}
+    for i in range(1, n + 1):
+        files[f"S{i}"] = (f"ELEM, S{i - 1}\nscheme S{i}(E : ELEM) =\nclass\n  object O : S{i - 1}(E)\n"
+                          f"  value v : E.Elem -> E.Elem v(e) is O.v(e)\nend\n")
+    files["TOP"] = f"ELEM, S{n}\nscheme TOP = class object X : ELEM, Y : S{n}(X) end\n"
+    return files
+
+
+def ambiguous_arguments(n):
+    """An application to n arguments, each of which may be a product of 300 integers or a Boolean."""
+    product = " >< ".join(["Int"] * 300)
+    arguments = ", ".join(["e"] * n)
+    return {"TOP": f"scheme TOP =\nclass\n  type T = {product}\n"
+                   f"  value e : T, e : Bool, f : Int >< Int -> Int, y : Int = f({arguments})\nend\n"}
+
+
+def union_chain(n):
+    """n unions declared bottom up, each of the one before and one sort more."""
+    sorts = ", ".join(f"S{i}" for i in range(n + 1))
+    unions = ",\n".join(f"    U{i} = {'S0' if i == 1 else f'U{i - 1}'} | S{i}" for i in range(1, n + 1))
+    return {"TOP": f"scheme TOP =\nclass\n  type {sorts},\n{unions}\nend\n"}
+
+
+def record_fields(n):
+    """A record of n fields, each with a reconstructor."""
+    fields = "\n".join(f"    a{i} : Int <-> re_a{i}" for i in range(n))
+    return {"TOP": f"scheme TOP =\nclass\n  type R ::\n{fields}\nend\n"}
+
+
+def variables_read(n):
+    """A function that reads n variables."""
+    variables = grouped("variable", [f"    v{i} : Int" for i in range(n)])
+    total = " + ".join(f"v{i}" for i in range(n))
+    return {"TOP": f"scheme TOP =\nclass\n{variables}  value sum : Unit -> read any Int sum() is {total}\nend\n"}
+
+
+def nested_binders(n):
+    """An axiom of n comprehensions, each inside the restriction of the one before."""
+    axiom = "true"
+    for i in reversed(range(n)):
+        axiom = f"card {{x{i} / 2 | x{i} : Nat :- {axiom}}} > 0"
+    return {"TOP": f"scheme TOP = class axiom {axiom} end\n"}
+
+
+def declarations(n):
+    """n declarations, each with its keyword."""
+    values = "\n".join(f"  value x{i} : Int" for i in range(n))
+    return {"TOP": f"scheme TOP =\nclass\n{values}\nend\n"}
+
+
+def list_items(n):
+    """A list of n items."""
+    items = ",\n    ".join(str(i) for i in range(n))
+    return {"TOP": f"scheme TOP = class value l : Int-list = <.\n    {items} .> end\n"}
+
+
+def modules(n):
+    return SHAPES["modules"](n)
+
+
+# family, options, small size; the large size is four times the small one
+FAMILIES = [
+    (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
+    (ambiguous_arguments, [], 8), (union_chain, [], 100), (record_fields, ["-c"], 1000), (variables_read, [], 1000),
+    (nested_binders, ["-c"], 200), (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000),
+]
+
+
+def bounded():
+    resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
+
+
+def bytes_written(process, deadline):
+    """What the process writes, counted and dropped, or None if it is still writing at the deadline."""
+    written = 0
+    while time.perf_counter() < deadline:
+        ready, _, _ = select.select([process.stdout], [], [], max(0.0, deadline - time.perf_counter()))
+        chunk = os.read(process.stdout.fileno(), 1 << 16) if ready else b""
+        if ready and not chunk:
+            return written
+        written += len(chunk)
+    return None
+
+
+def measure(vekck, options, files, folder):
+    """Seconds, peak MiB and bytes written of one run, or None for a run past the bounds."""
+    folder.mkdir()
+    for module, text in files.items():
+        (folder / f"{module}.vek").write_text(text)
+    report = folder / "time.txt"
+    command = ["/usr/bin/time", "-f", "%M", "-o", str(report), vekck, *options, "TOP.vek"]
+    start = time.perf_counter()
+    with subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, preexec_fn=bounded,
+                          start_new_session=True) as process:
+        written = bytes_written(process, start + SECONDS)
+        if written is None:
+            os.killpg(process.pid, signal.SIGKILL)  # vekck too, not only time
+        process.wait()
+    seconds = time.perf_counter() - start
+    fields = report.read_text().split() if report.exists() else []
+    if written is None or not fields or not fields[-1].isdigit():
+        return None  # killed: out of time or memory
+    return seconds, int(fields[-1]) / 1024, written
+
+
+def cell(measured, index, form):
+    return f"{'over':>9}" if measured is None else form.format(measured[index])
+
+
+def growth(small, large, index):
+    if small is None or large is None:
+        return f"{'-':>7}"
+    ratio = large[index] / max(small[index], 1e-3)
+    return f"{ratio:6.1f}" + ("!" if ratio > MOST_GROWTH else " ")
+
+
+def print_families(vekck, names=()):
+    print(f"\n{'family at n and 4n':30} {'n':>6} {'time':>9} {'4n':>9} {'x':>7} {'memory':>9} {'4n':>9} {'x':>7} "
+          f"{'output':>9} {'4n':>9}")
+    with tempfile.TemporaryDirectory(prefix="vekck-families-") as root:
+        for family, options, n in FAMILIES:
+            if names and family.__name__ not in names:
+                continue
+            small, large = (measure(vekck, options, family(k), Path(root) / f"{family.__name__}-{k}")
+                            for k in (n, 4 * n))
+            name = family.__name__.replace("_", " ") + (" " + " ".join(options) if options else "")
+            print(f"{name:30} {n:6} {cell(small, 0, '{:8.3f}s')} {cell(large, 0, '{:8.3f}s')} {growth(small, large, 0)} "
+                  f"{cell(small, 1, '{:7.0f}Mi')} {cell(large, 1, '{:7.0f}Mi')} {growth(small, large, 1)} "
+                  f"{cell(small, 2, '{:9}')} {cell(large, 2, '{:9}')}", flush=True)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    print_families(str(Path(sys.argv[1]).resolve()), sys.argv[2:])
