@@ -39,7 +39,7 @@ test:
 FUZZ_SECONDS ?= 1200
 FUZZ_WORKERS ?= $(JOBS)
 FUZZ = $(abspath $(BUILD)-fuzz)
-FUZZ_FLAGS = -print_funcs=0 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=10 -rss_limit_mb=4096 -max_len=65536
+FUZZ_FLAGS = -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=10 -rss_limit_mb=4096 -max_len=65536
 fuzz:
 	@tools/require cmake bison clang
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEKCK_FUZZ=ON \
