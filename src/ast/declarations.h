@@ -85,6 +85,13 @@ class Declarations {
     for (const Slot slot : slots) visit(store_->entries[slot]);
   }
 
+  // How many entries have this name, counting no further than `at_most`.
+  Slot count_named(IdOrOp name, Slot at_most) const {
+    Slot count = 0;
+    search<name_key>(&Store::by_name, name.number(), [&](Id) { return ++count == at_most; });
+    return count;
+  }
+
   // The newest entry of this name, or declared at this position; null if there is none.
   Id find(IdOrOp name) const {
     return search<name_key>(&Store::by_name, name.number(), [](Id) { return true; });

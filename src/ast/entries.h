@@ -27,7 +27,7 @@ struct impl_fun { List<FormalFunctionParameter> groups; PostCondition post; OptP
 }  // namespace value_definition
 // clang-format on
 
-// The objects around an entry, outermost first. Each is added when its class has been checked.
+// The objects around an entry, outermost first. See `enclosing_objects`.
 using ObjectChain = List<ObjectId>;
 
 // A path through union types. With `U = A | B, W = U | Z`, the chain up from A is [U, W] and one down from W is [U, A].
@@ -38,7 +38,7 @@ struct TypeEntry {
   Pos position;
   Ident name;
   TypeDefinition definition = type_definition::undef_type{};
-  ObjectChain enclosing_objects{};
+  ObjectId enclosing_object = nullptr;  // the innermost object around it, once that object's class is checked
   Coercions up_coercions{};
   Coercions down_coercions{};
   bool mentioned = false;  // by a type definition that has been resolved; until then it lies on no cycle
@@ -48,7 +48,7 @@ struct ValueEntry {
   Pos position;
   IdOrOp name;
   TypeExpr type;
-  ObjectChain enclosing_objects{};
+  ObjectId enclosing_object = nullptr;  // the innermost object around it, once that object's class is checked
   ValueDefinition definition = value_definition::no_def{};
   const struct Accessor* accessor = nullptr;  // if a type definition implies the definition
 };
@@ -59,7 +59,7 @@ struct VariableEntry {
   Pos position;
   Ident name;
   TypeExpr type = type_expr::any{};
-  ObjectChain enclosing_objects{};
+  ObjectId enclosing_object = nullptr;        // the innermost object around it, once that object's class is checked
   std::optional<ValueExpr> initialisation{};  // resolved; set only for confidence conditions
 };
 
@@ -67,17 +67,28 @@ struct ChannelEntry {
   Pos position;
   Ident name;
   TypeExpr type = type_expr::any{};
-  ObjectChain enclosing_objects{};
+  ObjectId enclosing_object = nullptr;  // the innermost object around it, once that object's class is checked
 };
 
 struct ObjectEntry {
   Pos position;
   Ident name;
-  ObjectChain enclosing_objects{};
+  ObjectId enclosing_object = nullptr;     // the innermost object around it, once that object's class is checked
   std::optional<TypeExpr> index_type{};    // of an array
   ClassEnv inner_env = empty_basic_env();  // the level around its class, which holds an array's index names
   ClassEnv outer_env = empty_basic_env();  // its class, as the last pass over it left it
 };
+
+// Each entry knows only the innermost object around it, and each object the one around it: an object added around
+// a class that holds objects nested a hundred deep changes the entries of the class itself, not those of every
+// nested object.
+template <class Entry>
+ObjectChain enclosing_objects(const Entry* entry) {
+  ObjectChain objects;
+  for (ObjectId object = entry->enclosing_object; object; object = object->enclosing_object)
+    objects = objects.prepended(object);
+  return objects;
+}
 
 struct SchemeEntry {
   Pos position;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "ast/ast.h"
@@ -13,12 +14,31 @@
 
 namespace vek {
 
-// Stands for a T and converts to nothing else, so that a handler for optional<T> or IdOrOp is not offered a T or an Op.
+// Stands for a T and converts to nothing else, so that a handler for IdOrOp is not offered an Op.
 template <class T>
 struct Exactly {
   template <std::same_as<T> U>
   operator U() const;
 };
+
+// Whether a handler takes a T itself. An optional<T> can be made from anything that converts to T, so an overload for
+// optional<T> accepts an Exactly<T> as well: on its own it would be offered every T, and beside an overload for T it
+// makes that one ambiguous. Neither may happen: a T goes to the overload for T, or to none.
+template <bool for_t_alone, bool for_t, bool for_optional>
+constexpr bool handler_takes() {
+  return for_optional ? for_t && !for_t_alone : for_t_alone;
+}
+
+template <class Handler, class T>
+constexpr bool takes_one =
+    handler_takes<std::invocable<const Handler&, Exactly<T>>, std::invocable<const Handler&, const T&>,
+                  std::invocable<const Handler&, Exactly<std::optional<T>>>>();
+
+template <class Handler, class T>
+constexpr bool takes_two =
+    handler_takes<std::invocable<const Handler&, Exactly<T>, Exactly<T>>,
+                  std::invocable<const Handler&, const T&, const T&>,
+                  std::invocable<const Handler&, Exactly<std::optional<T>>, Exactly<std::optional<T>>>>();
 
 // ---- Equality
 
@@ -28,7 +48,7 @@ bool equal_children(const T& a, const T& b, const Handler& handler);
 // A handler's overloads are `bool(X, X)`.
 template <class T, class Handler>
 bool equal_with(const T& a, const T& b, const Handler& handler) {
-  if constexpr (std::invocable<const Handler&, Exactly<T>, Exactly<T>>)
+  if constexpr (takes_two<Handler, T>)
     return handler(a, b);
   else
     return equal_children(a, b, handler);
@@ -66,7 +86,7 @@ void fold_children(const T& node, const Handler& handler);
 // A handler's overloads are `void(X)`; it gathers its result itself.
 template <class T, class Handler>
 void fold(const T& node, const Handler& handler) {
-  if constexpr (std::invocable<const Handler&, Exactly<T>>)
+  if constexpr (takes_one<Handler, T>)
     handler(node);
   else
     fold_children(node, handler);
@@ -106,7 +126,7 @@ T rewrite_children(const T& node, const Handler& handler);
 // A handler's overloads are `X(X)`. What they leave as it was is shared with the result, not copied.
 template <class T, class Handler>
 T rewrite(const T& node, const Handler& handler) {
-  if constexpr (std::invocable<const Handler&, Exactly<T>>)
+  if constexpr (takes_one<Handler, T>)
     return handler(node);
   else
     return rewrite_children(node, handler);

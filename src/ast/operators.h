@@ -65,11 +65,11 @@ class IdOrOp {
   IdOrOp(Ident ident) : number_(op_count + ident.number()) {}
   IdOrOp(Op op) : number_(static_cast<std::uint32_t>(op)) {}
 
-  std::optional<Ident> id_op() const {
+  std::optional<Ident> as_ident() const {
     if (number_ < op_count) return std::nullopt;
     return Ident(number_ - op_count);
   }
-  std::optional<Op> op_op() const {
+  std::optional<Op> as_op() const {
     if (number_ >= op_count) return std::nullopt;
     return static_cast<Op>(number_);
   }

@@ -70,7 +70,9 @@ TypeExpr instantiate_type_for_object(ObjectId object, TypeExpr type) {
     return resolved_access::qualany{object_expr::obj_occ{no_position, object}};
   };
   const Result& result = function->result;
-  return fun{function->parameter, function->arrow, {result.type, map_accesses(result.effects, qualify_any_access)}};
+  const Effects effects = map_accesses(result.effects, qualify_any_access);
+  if (same_nodes(effects, result.effects)) return type;
+  return fun{function->parameter, function->arrow, {result.type, effects}};
 }
 
 }  // namespace vek

@@ -87,7 +87,7 @@ List<ValueExpr> operands_of(const ActualFunctionParameter& group) {
 std::optional<ParameterBindings> bind_arguments(Pos pos, ValueId function, List<FormalFunctionParameter> formals,
                                                 List<ActualFunctionParameter> groups) {
   if (auto bindings = bind_groups(formals, groups)) return bindings;
-  if (!function->name.op_op() || !groups.is_singleton()) return std::nullopt;
+  if (!function->name.as_op() || !groups.is_singleton()) return std::nullopt;
   return bind_operands(pos, formals, operands_of(groups.front()));
 }
 

@@ -21,7 +21,7 @@ ValueExpr domain_values_distinct(Pos pos, ValueExpr domain, List<ValueExprPair> 
 }
 
 std::string id_or_op_text(IdOrOp name) {
-  return std::string(name.id_op() ? name.id_op()->text() : op_text(*name.op_op()));
+  return std::string(name.as_ident() ? name.as_ident()->text() : op_text(*name.as_op()));
 }
 
 // The object as the accesses of a label name it: without indices, array typings and renamings.

@@ -62,7 +62,7 @@ struct Comparison {
   // Each binding makes an entry of its own, so bound names go by name and type.
   bool same_value(ValueId a, ValueId b) const {
     if (a == b) return true;
-    if (a->name != b->name || !a->enclosing_objects.empty() || !b->enclosing_objects.empty()) return false;
+    if (a->name != b->name || a->enclosing_object || b->enclosing_object) return false;
     return met_before(a, b) || (*this)(imp_fit_type_expr(a->type, fit), b->type);
   }
 

@@ -35,7 +35,9 @@ ValueExpr right_associate_and(Pos pos, ValueExpr expr) {
   return expr;
 }
 
-std::string name_text(IdOrOp name) { return std::string(name.id_op() ? name.id_op()->text() : op_text(*name.op_op())); }
+std::string name_text(IdOrOp name) {
+  return std::string(name.as_ident() ? name.as_ident()->text() : op_text(*name.as_op()));
+}
 
 template <class Id>
 ValueExpr not_implemented(Pos pos, const std::string& kind, Id entry) {

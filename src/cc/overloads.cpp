@@ -1,7 +1,7 @@
 #include "cc/overloads.h"
 
 #include "types/shapes.h"
-#include "values/expressions.h"
+#include "values/kept_results.h"
 
 namespace vek {
 
@@ -66,7 +66,7 @@ Results select_results_by_first_args(Context& cx, const Results& alternatives, L
   if (first.arguments.empty()) return select_results_by_arg_results(cx, alternatives, {plain_result(unit{})});
   const ValueExpr argument =
       first.arguments.is_singleton() ? first.arguments.front() : value_expr::product{first.pos, first.arguments};
-  return select_results_by_arg_results(cx, alternatives, check_value_expr(cx, argument));
+  return select_results_by_arg_results(cx, alternatives, kept_or_checked(cx, argument));
 }
 
 }  // namespace vek

@@ -60,7 +60,7 @@ const fin_map* finite_map(Context& cx, ValueExpr operand, TypeExpr known) {
 }
 
 std::optional<Op> predefined_operator(const Context& cx, ValueId id) {
-  const std::optional<Op> op = id->name.op_op();
+  const std::optional<Op> op = id->name.as_op();
   if (op && std::ranges::count(cx.predefined.builtin_op_ids(*op), id) > 0) return op;
   return std::nullopt;
 }

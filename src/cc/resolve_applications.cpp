@@ -6,6 +6,7 @@
 #include "types/shapes.h"
 #include "values/bindings.h"
 #include "values/expressions.h"
+#include "values/kept_results.h"
 
 namespace vek {
 
@@ -30,7 +31,7 @@ List<ActualFunctionParameter> cc_resolve_actual_params(Context& cx, List<ActualF
 
 // The type of the one meaning of the function that the context and the first arguments leave.
 TypeExpr chosen_function_type(Context& cx, const value_expr::application& application, TypeExpr expected) {
-  const Results meanings = check_value_expr(cx, application.function);
+  const Results meanings = kept_or_checked(cx, application.function);
   const Results fitting = meanings.size() == 1
                               ? meanings
                               : select_results_by_result_type(cx, meanings, expected, application.groups.length());
@@ -69,6 +70,7 @@ value_expr::application cc_resolve_application(Context& cx, const value_expr::ap
 }
 
 ValueExpr cc_resolve_lambda_body(Context& cx, LambdaParameter parameter, ValueExpr body, TypeExpr expected) {
+  const DifferentBindings parameters(cx);
   const LocalScope scope(cx);
   parameter.match([&](const lambda_parameter::l_typing& typings) { define_typings(cx, typings.typings); },
                   [&](const lambda_parameter::s_typing& typing) { define_typing(cx, typing.typing); });

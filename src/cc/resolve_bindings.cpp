@@ -7,6 +7,7 @@
 #include "types/shapes.h"
 #include "values/bindings.h"
 #include "values/expressions.h"
+#include "values/kept_results.h"
 #include "values/patterns.h"
 
 namespace vek {
@@ -79,7 +80,7 @@ Pattern cc_resolve_record_pattern(Context& cx, const record_pattern& record, Typ
 }  // namespace
 
 TypeExpr first_alternative(Context& cx, ValueExpr expr) {
-  const Results alternatives = check_value_expr(cx, expr);
+  const Results alternatives = kept_or_checked(cx, expr);
   if (alternatives.empty()) no_rule_applicable();
   return alternatives.front().type;
 }
@@ -95,6 +96,7 @@ OptPreCondition cc_resolve_pre_condition(Context& cx, const OptPreCondition& pre
 }
 
 value_expr::let_expr cc_resolve_let_expr(Context& cx, const value_expr::let_expr& let, TypeExpr expected) {
+  const DifferentBindings precise(cx);
   std::optional<LocalScope> scope;
   ListBuilder<LetDef> defs;
   for (LetDef def : let.defs) {
@@ -118,6 +120,7 @@ List<ElsifBranch> cc_resolve_elsif_branches(Context& cx, List<ElsifBranch> branc
 // The names of a branch's pattern are not seen by the next branch.
 List<CaseBranch> cc_resolve_case_branches(Context& cx, List<CaseBranch> branches, TypeExpr selector,
                                           TypeExpr expected) {
+  const DifferentBindings patterns(cx);
   return map_list(branches, [&](const CaseBranch& branch) {
     const LocalScope scope(cx);
     check_pattern(cx, branch.pos, selector, branch.pattern);

@@ -151,7 +151,7 @@ class ResolutionPass final : public ClassPass {
       if (const auto* objects = decl.as<decl::object_decl>())
         for (const ObjectDef& def : objects->defs)
           if (const ObjectId object = declared_object(cx, def))
-            cx.objects_to_resolve.insert_or_assign(object, DeclaredObject{&def, cx.scope});
+            cx.conditions.objects_to_resolve.insert_or_assign(object, DeclaredObject{&def, cx.scope});
   }
 
   void declaration(Decl decl) override {
@@ -165,21 +165,21 @@ class ResolutionPass final : public ClassPass {
   }
 
   void resolve_object(ObjectId object) {
-    const auto found = cx.objects_to_resolve.find(object);
-    if (found == cx.objects_to_resolve.end()) return;
+    const auto found = cx.conditions.objects_to_resolve.find(object);
+    if (found == cx.conditions.objects_to_resolve.end()) return;
     const DeclaredObject declared = found->second;
-    cx.objects_to_resolve.erase(found);
+    cx.conditions.objects_to_resolve.erase(found);
     walk_object(object, declared);
   }
 
   // The actual itself, or the object declared here that holds it: the X of `S(X.A)`.
   void resolve_ahead(ObjectId actual) {
-    for (ObjectId object : actual->enclosing_objects.prepended(actual)) {
-      const auto found = cx.objects_to_resolve.find(object);
-      if (found == cx.objects_to_resolve.end()) continue;
+    for (ObjectId object : enclosing_objects(actual).prepended(actual)) {
+      const auto found = cx.conditions.objects_to_resolve.find(object);
+      if (found == cx.conditions.objects_to_resolve.end()) continue;
       if (std::exchange(found->second.resolved_ahead, true)) return;
       const DeclaredObject declared = found->second;
-      const Override quiet(cx.resolving_ahead, true);
+      const Override quiet(cx.conditions.resolving_ahead, true);
       return walk_object(object, declared);
     }
   }
@@ -192,13 +192,14 @@ class ResolutionPass final : public ClassPass {
 
   // The scheme's own conditions come at its first instantiation, unless it needs none.
   void instantiation(const class_::instantiation& use, SchemeId scheme) override {
-    if (!cx.resolving_ahead) {
+    if (!cx.conditions.resolving_ahead) {
       const ParamFits fits = param_fits(cx, use);
       for (const ParamFit& fit : fits) resolve_ahead(fit.actual);
       cc_actual_parameter_implementations(cx, fits);
     }
     walk_scheme(scheme);
-    if (!cx.resolving_ahead && cx.seen_idents.insert(scheme->name).second) cc_generate_class(cx, scheme->class_expr);
+    if (!cx.conditions.resolving_ahead && cx.conditions.settled_schemes.insert(scheme->name).second)
+      cc_generate_class(cx, scheme->class_expr);
   }
 };
 

@@ -10,8 +10,8 @@ namespace vek {
 template <class Id>
 OptQualification occurrence_qualifier(Context& cx, Name name, Id id) {
   const OptQualification written = name_qualifier(name);
-  if (!written || id->enclosing_objects.empty()) return std::nullopt;
-  return cc_resolve_object_expr(cx, *written, id->enclosing_objects);
+  if (!written || !id->enclosing_object) return std::nullopt;
+  return cc_resolve_object_expr(cx, *written, enclosing_objects(id));
 }
 
 // The type of the first way to type the expression, which value checking has accepted.

@@ -11,6 +11,7 @@
 #include "types/qualifiers.h"
 #include "types/resolution.h"
 #include "types/shapes.h"
+#include "values/kept_results.h"
 
 namespace vek {
 
@@ -23,11 +24,11 @@ ResolvedAccess cc_resolve_access(Context& cx, ResolvedAccess access) {
   return access.match<ResolvedAccess>(
       [&](const variable& one) -> ResolvedAccess {
         if (!one.qualification) return one;
-        return variable{one.id, cc_resolve_object_expr(cx, *one.qualification, one.id->enclosing_objects)};
+        return variable{one.id, cc_resolve_object_expr(cx, *one.qualification, enclosing_objects(one.id))};
       },
       [&](const channel& one) -> ResolvedAccess {
         if (!one.qualification) return one;
-        return channel{one.id, cc_resolve_object_expr(cx, *one.qualification, one.id->enclosing_objects)};
+        return channel{one.id, cc_resolve_object_expr(cx, *one.qualification, enclosing_objects(one.id))};
       },
       [&](const auto&) { return access; });
 }
@@ -36,6 +37,7 @@ ResolvedAccess cc_resolve_access(Context& cx, ResolvedAccess access) {
 TypeExpr cc_resolve_subtype(Context& cx, const type_expr::subtype& subtype) {
   if (!subtype.restriction) return subtype;
   const Typing typing = cc_resolve_typing(cx, subtype.typing);
+  const DifferentBindings restricted(cx);
   const LocalScope scope(cx);
   define_typings(cx, {typing});
   return type_expr::subtype{typing, cc_resolve_restriction(cx, subtype.restriction)};
@@ -46,7 +48,7 @@ TypeExpr cc_resolve_named_type(Context& cx, const type_expr::named_type& named) 
   if (!id) return named;
   const OptQualification qualifier = name_qualifier(named.name);
   if (!qualifier) return type_expr::defined{id};
-  return type_expr::defined{id, cc_resolve_object_expr(cx, *qualifier, id->enclosing_objects)};
+  return type_expr::defined{id, cc_resolve_object_expr(cx, *qualifier, enclosing_objects(id))};
 }
 
 // The chain without its last object, which the innermost name of a qualifier stands for.
@@ -164,6 +166,7 @@ ObjectExpr cc_resolve_object_expr(Context& cx, ObjectExpr object, ObjectChain ch
       },
       [&](const obj_array& array) {
         const List<Typing> typings = cc_resolve_typings(cx, array.typings);
+        const DifferentBindings indices(cx);
         const LocalScope scope(cx);
         define_typings(cx, typings);
         return obj_array{typings, cc_resolve_object_expr(cx, array.object, chain)};
@@ -172,7 +175,7 @@ ObjectExpr cc_resolve_object_expr(Context& cx, ObjectExpr object, ObjectChain ch
         return obj_fit{cc_resolve_object_expr(cx, fitting.object, chain), fitting.renamings};
       },
       [&](const qual_occ& qualified) {
-        return qual_occ{qualified.pos, cc_resolve_object_expr(cx, qualified.object, qualified.id->enclosing_objects),
+        return qual_occ{qualified.pos, cc_resolve_object_expr(cx, qualified.object, enclosing_objects(qualified.id)),
                         qualified.id};
       },
       [&](const obj_occ&) { return object; });

@@ -1,7 +1,9 @@
 #include "cc/resolve_values.h"
 
+#include <algorithm>
 #include <array>
 
+#include "ast/generic.h"
 #include "cc/overloads.h"
 #include "cc/resolve_class.h"
 #include "cc/resolve_parts.h"
@@ -14,6 +16,7 @@
 #include "values/bindings.h"
 #include "values/expectations.h"
 #include "values/expressions.h"
+#include "values/kept_results.h"
 #include "values/passes.h"
 
 namespace vek {
@@ -37,7 +40,7 @@ ValueId select_meaning(Context& cx, ValueIds candidates, TypeExpr wanted) {
 
 // A variable wins over the values of its name.
 ValueExpr resolve_name(Context& cx, const named_val& named, TypeExpr expected) {
-  if (name_id(named.name).id_op())
+  if (name_id(named.name).as_ident())
     if (const VariableId variable = lookup_variable_name(cx, named.name))
       return var_occ{named.pos, variable, occurrence_qualifier(cx, named.name, variable)};
   const ValueId value = select_meaning(cx, lookup_value_name(cx, named.pos, named.name), expected);
@@ -73,7 +76,7 @@ ValueExpr resolve_initialise(Context& cx, const initialise& init) {
   if (!init.qualification) return init;
   const FoundObject object = resolve_object_expr(cx, *init.qualification);
   if (!object) no_rule_applicable();
-  const ObjectChain chain = concat(object.id->enclosing_objects, ObjectChain{object.id});
+  const ObjectChain chain = concat(enclosing_objects(object.id), ObjectChain{object.id});
   return initialise{init.pos, cc_resolve_object_expr(cx, *init.qualification, chain)};
 }
 
@@ -134,7 +137,7 @@ ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) 
   const Results meanings = infix_meanings(cx, candidates, expected);
   const auto [operands, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operand_pair(cx, meaning); },
-      [&] { return tuple_results(std::array{check_value_expr(cx, infix.left), check_value_expr(cx, infix.right)}); });
+      [&] { return tuple_results(std::array{kept_or_checked(cx, infix.left), kept_or_checked(cx, infix.right)}); });
   const ValueExpr left = resolve(cx, infix.left, operands.front());
   const ValueExpr right = resolve(cx, infix.right, operands.tail().front());
   const ValueId meaning = operator_meaning(cx, candidates, type_expr::product{operands}, expected, chosen);
@@ -146,7 +149,7 @@ ValueExpr resolve_prefix(Context& cx, const val_prefix& prefix, TypeExpr expecte
   const Results meanings = select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
   const auto [operand, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operator_parameter(cx, meaning); },
-      [&] { return check_value_expr(cx, prefix.operand); });
+      [&] { return kept_or_checked(cx, prefix.operand); });
   const ValueExpr resolved = resolve(cx, prefix.operand, operand);
   const ValueId meaning = operator_meaning(cx, candidates, operand, expected, chosen);
   return prefix_occ{prefix.pos, meaning, std::nullopt, resolved};
@@ -157,9 +160,9 @@ ValueExpr resolve_prefix(Context& cx, const val_prefix& prefix, TypeExpr expecte
 // Both sides of `a is b` are resolved against one type: that of a side that has only one, or else what the first pair
 // of alternatives that can be compared have in common.
 TypeExpr equivalence_type(Context& cx, const equivalence& equivalent) {
-  const Results lefts = check_value_expr(cx, equivalent.left);
+  const Results lefts = kept_or_checked(cx, equivalent.left);
   if (lefts.size() == 1) return lefts.front().type;
-  const Results rights = check_value_expr(cx, equivalent.right);
+  const Results rights = kept_or_checked(cx, equivalent.right);
   if (rights.size() == 1) return rights.front().type;
   const TypeExpr side = type_variable(TypeVariable::equivalence);
   const auto common = lub_result_with_results(cx, plain_result(type_expr::product{{side, side}}),
@@ -179,6 +182,7 @@ ValueExpr resolve_post(Context& cx, const post& condition) {
   const OptPreCondition pre = cc_resolve_pre_condition(cx, condition.pre);
   const TypeExpr type = first_alternative(cx, condition.value);
   const ValueExpr value = resolve(cx, condition.value, type);
+  const DifferentBindings naming(cx);
   const LocalScope scope(cx);
   if (condition.post.naming) define_binding(cx, condition.post.naming->binding, type);
   const PostCondition resolved{condition.post.pos, condition.post.naming,
@@ -188,11 +192,18 @@ ValueExpr resolve_post(Context& cx, const post& condition) {
 
 // ---- Scopes
 
-// x : T :- p, whose names are bound until the end of the block.
+// The resolution of typings changes only their types.
+bool same_typings(List<Typing> resolved, List<Typing> written) {
+  return std::ranges::equal(resolved, written,
+                            [](Typing one, Typing other) { return typing_type(one) == typing_type(other); });
+}
+
+// x : T :- p, whose names are bound until the end of the block, as checking binds them unless T changes.
 class SetLimitationScope {
  public:
   SetLimitationScope(Context& cx, const SetLimitation& limitation)
       : typings_(cc_resolve_typings(cx, limitation.typings)), scope_(cx) {
+    if (!same_typings(typings_, limitation.typings)) different_.emplace(cx);
     define_typings(cx, typings_);
     resolved = {limitation.pos, typings_, cc_resolve_restriction(cx, limitation.restriction)};
   }
@@ -202,6 +213,7 @@ class SetLimitationScope {
  private:
   List<Typing> typings_;
   LocalScope scope_;
+  std::optional<DifferentBindings> different_;
 };
 
 // x in l :- p. The list does not see x.
@@ -210,6 +222,7 @@ class ListLimitationScope {
   ListLimitationScope(Context& cx, const ListLimitation& limitation)
       : list_type_(first_alternative(cx, limitation.list)),
         list_(resolve(cx, limitation.list, list_type_)),
+        different_(cx),
         scope_(cx) {
     define_binding(cx, limitation.binding, expect_list_type(cx, limitation.pos, list_type_));
     resolved = {limitation.pos, limitation.binding, list_, cc_resolve_restriction(cx, limitation.restriction)};
@@ -220,6 +233,7 @@ class ListLimitationScope {
  private:
   TypeExpr list_type_;
   ValueExpr list_;
+  DifferentBindings different_;
   LocalScope scope_;
 };
 
@@ -242,6 +256,7 @@ ValueExpr resolve_lambda(Context& cx, const function& lambda, TypeExpr expected)
 
 // The declarations get entries of their own, in a level of their own.
 ValueExpr resolve_local(Context& cx, const local_expr& local, TypeExpr expected) {
+  const DifferentBindings entries(cx);
   const EnvLevel level(cx);
   const Class declarations = class_::basic{local.decls};
   check_class(cx, declarations);
@@ -397,6 +412,7 @@ ValueExpr resolve_form(Context& cx, ValueExpr expr, TypeExpr expected) {
 }  // namespace
 
 ValueExpr cc_resolve_value_expr(Context& cx, ValueExpr expr, TypeExpr expected) {
+  const KeepResults keep(cx);
   return resolve_form(cx, expr, expected);
 }
 

@@ -9,15 +9,15 @@ using namespace value_expr;
 
 namespace {
 
-bool is_infix_name(IdOrOp name) { return name.op_op() && facts_of(*name.op_op()).fixity != Fixity::prefix; }
-bool is_prefix_name(IdOrOp name) { return name.op_op() && facts_of(*name.op_op()).fixity != Fixity::infix; }
+bool is_infix_name(IdOrOp name) { return name.as_op() && facts_of(*name.as_op()).fixity != Fixity::prefix; }
+bool is_prefix_name(IdOrOp name) { return name.as_op() && facts_of(*name.as_op()).fixity != Fixity::infix; }
 
 // A fitting can give an operator a name that cannot stand where it stood: with `neg for -`, `-x` becomes `neg(x)`.
 // An infix use of an identifier is printed as an application anyway.
 ValueExpr with_legal_syntax(ValueExpr expr) {
   if (const auto* use = expr.as<prefix_occ>(); use && !is_prefix_name(use->id->name))
     return apply_value_id(use->pos, use->id, {{use->pos, {use->operand}}});
-  if (const auto* use = expr.as<infix_occ>(); use && use->id->name.op_op() && !is_infix_name(use->id->name))
+  if (const auto* use = expr.as<infix_occ>(); use && use->id->name.as_op() && !is_infix_name(use->id->name))
     return apply_value_id(use->pos, use->id, {{use->pos, {use->left, use->right}}});
   return expr;
 }

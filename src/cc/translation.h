@@ -27,7 +27,8 @@ class Counterparts {
   std::unordered_map<const void*, void*> entries_;
 };
 
-// Only entries are replaced: what is not resolved stays as it is written.
+// Fitted to the implementation: `imp` stands for the implementing class here, as in `cc/implementation.h`, and not
+// for the implicit value of an `imp_val`. Only entries are replaced: what is not resolved stays as it is written.
 TypeExpr imp_fit_type_expr(TypeExpr type, const Counterparts& fit);
 ValueExpr imp_fit_value_expr(ValueExpr expr, const Counterparts& fit);
 ValueDefinition imp_fit_definition(ValueDefinition definition, const Counterparts& fit);

@@ -40,7 +40,7 @@ void check_module(Context& cx, const SchemeDef& def, bool is_top) {
   announce_end(cx, load_only ? "Loaded" : "Finished", def.name);
   if (is_top) return generate_confidence_conditions(cx, def.class_expr, Level::top);
 
-  if (!cx.options.cc_full()) cx.seen_idents.insert(def.name);
+  if (!cx.options.cc_full()) cx.conditions.settled_schemes.insert(def.name);
   cx.schemes =
       cx.schemes.with(make<SchemeEntry>(def.pos, def.name, to_list(cx.param_env.oldest_first()), def.class_expr));
 }

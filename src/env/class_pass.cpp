@@ -1,14 +1,12 @@
 #include "env/class_pass.h"
 
-#include <algorithm>
-
 namespace vek {
 namespace {
 
 SchemeId lookup_scheme(const Context& cx, Name name) {
   if (name_qualifier(name)) return nullptr;
   SchemeId scheme = cx.schemes.find(name_id(name));
-  return std::ranges::find(cx.open_schemes, scheme) == cx.open_schemes.end() ? scheme : nullptr;
+  return cx.open_schemes.contains(scheme) ? nullptr : scheme;
 }
 
 }  // namespace
@@ -53,7 +51,7 @@ void ClassPass::walk_instantiation(const class_::instantiation& use) {
 }
 
 void ClassPass::walk_scheme(SchemeId scheme) {
-  const Override open(cx.open_schemes, cx.open_schemes.prepended(scheme));
+  const OpenScheme open(cx, scheme);
   walk(scheme->class_expr);
 }
 

@@ -1,11 +1,14 @@
 // The state of a check. The rules are free functions that take it first.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "ast/ast.h"
+#include "env/found_object.h"
 #include "env/predefined.h"
 #include "env/scope.h"
 #include "env/type_variables.h"
@@ -28,6 +31,38 @@ struct DeclaredObject {
   bool resolved_ahead = false;
 };
 
+// Paths that begin with one type, and the types that they pass through: the chain [U, A] meets them only if A or U
+// is among those.
+struct PathGroup {
+  Coercions paths;
+  std::shared_ptr<const std::unordered_set<TypeId>> entries;
+};
+
+// The paths from a type through the unions above or below it, as a search found them without a message, and the
+// coercion lists they were found from, as they were then. They hold for as long as those lists are unchanged.
+struct KnownCoercionPaths {
+  PathGroup group;
+  std::vector<std::pair<TypeId, Coercions>> lists_read;
+};
+
+// What only confidence conditions keep.
+struct ConditionState {
+  std::unordered_set<Ident> settled_schemes{};  // whose conditions are written, or not wanted
+  // The objects of the classes being resolved that are not yet, and whether one is being resolved early, printing
+  // nothing.
+  std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
+  bool resolving_ahead = false;
+  struct KeptResults* kept_results = nullptr;  // while an expression is resolved
+};
+
+// What need not be found again: it changes no result, only its cost.
+struct CheckCache {
+  CheckedIndex last_index{};  // a qualifier through the same array with the same indices needs no new check
+  OpenedAt last_opened_objects{};  // the objects that the with clauses of the last part searched open
+  std::unordered_map<TypeId, KnownCoercionPaths> known_paths_up{};  // the paths through unions found so far
+  std::unordered_map<TypeId, KnownCoercionPaths> known_paths_down{};
+};
+
 struct Context {
   const Options& options;
   Diagnostics& diagnostics;
@@ -39,15 +74,12 @@ struct Context {
 
   Declarations<ObjectId> param_env{};  // the formal parameters of the scheme being checked
   Scope scope{};
-  List<SchemeId> open_schemes{};  // whose classes the passes are in, by way of instantiations
+  std::unordered_set<SchemeId> open_schemes{};  // whose classes the passes are in, by way of instantiations
 
-  std::unordered_set<Ident> seen_idents{};  // the schemes that need no confidence conditions, or have had them
-  // For confidence conditions: the objects of the classes being resolved that are not yet, and whether one is being
-  // resolved early, printing nothing.
-  std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
-  bool resolving_ahead = false;
   int next_type_number = type_variable_number(TypeVariable::first_fresh);
-  CheckedIndex last_checked_index{};
+  ConditionState conditions{};
+  CheckCache cache{};
+  std::optional<ObjectExpr> with_object_in_check{};  // whose qualifier is being checked, as x[u] in `with x[u][1] in`
 
   Message error(Pos pos) { return diagnostics.error(pos); }
 };
@@ -64,6 +96,23 @@ class Override {
  private:
   T& variable_;
   T saved_;
+};
+
+// Marks a scheme as one whose class the passes are in, until the end of the block.
+class OpenScheme {
+ public:
+  OpenScheme(Context& cx, SchemeId scheme)
+      : open_(cx.open_schemes), scheme_(scheme), opened_(open_.insert(scheme).second) {}
+  ~OpenScheme() {
+    if (opened_) open_.erase(scheme_);
+  }
+  OpenScheme(const OpenScheme&) = delete;
+  OpenScheme& operator=(const OpenScheme&) = delete;
+
+ private:
+  std::unordered_set<SchemeId>& open_;
+  SchemeId scheme_;
+  bool opened_;
 };
 
 // Moves to another scope altogether. `ScopeSwitch only(cx, Scope{env})` makes a class the only level.

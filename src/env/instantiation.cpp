@@ -38,9 +38,10 @@ std::optional<ParamFit> fit_actual_param(Context& cx, ObjectId formal, ObjectExp
 }
 
 ParamFits fit_actual_params(Context& cx, const class_::instantiation& use, List<ObjectId> formals) {
-  const ScopeSwitch around(cx, scope_around(cx, use));
   ParamFits fits;
   List<ObjectExpr> actuals = use.actuals;
+  if (formals.empty() && actuals.empty()) return fits;
+  const ScopeSwitch around(cx, scope_around(cx, use));
   for (; !formals.empty() && !actuals.empty(); formals = formals.tail(), actuals = actuals.tail())
     if (const auto fit = fit_actual_param(cx, formals.front(), actuals.front())) fits = fits.prepended(*fit);
 
@@ -49,17 +50,28 @@ ParamFits fit_actual_params(Context& cx, const class_::instantiation& use, List<
   return fits;
 }
 
-}  // namespace
-
-void begin_instantiation(Context& cx, const class_::instantiation& use) {
-  const ClassEnv node = cx.scope.node;
-  cx.scope.node = instantiation_env{replace_with_objects(node, {}), name_pos(use.scheme), with_objects_of(node)};
+bool has_no_parms(const class_::instantiation& use, SchemeId scheme) {
+  return scheme->formal_params.empty() && use.actuals.empty();
 }
 
+}  // namespace
+
+void begin_instantiation(Context& cx, const class_::instantiation& use, SchemeId scheme) {
+  const ClassEnv node = cx.scope.node;
+  const WithClauses around = with_objects_of(node);
+  cx.scope.node = instantiation_env{.inner = around.empty() ? node : replace_with_objects(node, {}),
+                                    .pos = name_pos(use.scheme),
+                                    .with_objects = around,
+                                    .no_parms = has_no_parms(use, scheme)};
+}
+
+// In `scheme E2 = E1`, `scheme E3 = E2` ... a wrapper that gains no fits stays as it is: a new one would copy every
+// wrapper around it.
 void match_params(Context& cx, const class_::instantiation& use, SchemeId scheme) {
+  const ParamFits fits = fit_actual_params(cx, use, scheme->formal_params);
+  if (fits.empty()) return;
   instantiation_env wrapper = wrapper_of(cx.scope.node, use);
-  wrapper.no_parms = scheme->formal_params.empty() && use.actuals.empty();
-  wrapper.fits = fit_actual_params(cx, use, scheme->formal_params);
+  wrapper.fits = fits;
   cx.scope.node = replace_wrapper(cx.scope.node, wrapper);
 }
 

@@ -8,7 +8,7 @@ namespace vek {
 // All of these work on the current part, which is the one that `use` stands for.
 
 // Wraps the part, which the scheme's declarations are about to enter.
-void begin_instantiation(Context& cx, const class_::instantiation& use);
+void begin_instantiation(Context& cx, const class_::instantiation& use, SchemeId scheme);
 
 // Finds the actual objects and records them in the wrapper. Reports those not found, and a difference in number.
 void match_params(Context& cx, const class_::instantiation& use, SchemeId scheme);

@@ -1,5 +1,10 @@
 #include "env/object_lookup.h"
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ast/generic.h"
 #include "env/adapts.h"
 #include "env/scope_search.h"
 
@@ -71,20 +76,82 @@ ObjectExpr qualify_object_expr(ObjectExpr qualifier, ObjectExpr object) {
                                   name_id(named->name)}};
 }
 
-// Each clause doubles the combinations, so those that name no object are dropped before they can multiply.
-List<ObjectExpr> opened_objects(const Context& cx, WithClauses clauses, View view) {
-  if (clauses.empty()) return {};
-  if (clauses.is_singleton()) return clauses.front();
+bool same_object_expr(ObjectExpr a, ObjectExpr b) {
+  return equal_with(a, b, [](Pos, Pos) { return true; });
+}
 
-  const auto exists = [&](ObjectExpr object) { return resolve_object_expr(cx, object, view).id != nullptr; };
-  const List<ObjectExpr> outer = opened_objects(cx, clauses.tail(), view);
-  ListBuilder<ObjectExpr> opened;
-  opened.append(filter_list(clauses.front(), exists));
-  opened.append(outer);
-  for (const ObjectExpr holder : outer)
+namespace {
+
+// What the object names inside the holder: the B of A.B inside A.
+FoundObject resolve_inside(FoundObject holder, ObjectExpr object) {
+  const auto* named = core_object(object).as<obj_name>();
+  if (!holder || !named) return {};
+  const OptQualification qualifier = name_qualifier(named->name);
+  const FoundObject container = qualifier ? resolve_inside(holder, *qualifier) : holder;
+  if (!container) return {};
+  return {lookup_object_in_class(container.item_name(name_id(named->name)), container.id->outer_env)};
+}
+
+// Each object that exists, once. Two names of one entry find the same through it, and an index, an array expression
+// or a fitting around it is checked where it is found: `with O.O in with O in` opens O.O once. The expression is
+// written out only for an object that is kept, or that is wrapped.
+class OpenedList {
+ public:
+  template <class Written>
+  void open(FoundObject object, bool named, const Written& written) {
+    if (!object) return;
+    const auto [first, last] = by_entry_.equal_range(object.id);
+    std::optional<ObjectExpr> expr;
+    for (auto same_entry = first; same_entry != last; ++same_entry) {
+      const OpenedObject& earlier = opened_[same_entry->second];
+      if (earlier.object.fit != object.fit) continue;
+      if (named && earlier.expr.is<obj_name>()) return;
+      if (!expr) expr = written();
+      if (same_object_expr(earlier.expr, *expr)) return;
+    }
+    by_entry_.emplace(object.id, opened_.size());
+    opened_.push_back({expr ? *expr : written(), object});
+  }
+
+  std::vector<OpenedObject> finish() { return std::move(opened_); }
+
+ private:
+  std::vector<OpenedObject> opened_;
+  std::unordered_multimap<ObjectId, std::size_t> by_entry_;
+};
+
+// Each clause doubles the combinations, so those that name no object are dropped before they can multiply, and so is
+// an object opened again: `with O in with O in` opens O, O and O.O, and the second O finds nothing that the first does
+// not.
+OpenedObjects open_objects(const Context& cx, WithClauses clauses, View view) {
+  if (clauses.empty()) return {};
+  const OpenedObjects outer = open_objects(cx, clauses.tail(), view);
+  OpenedList opened;
+  const auto open = [&](FoundObject found, ObjectExpr object, const auto& written) {
+    opened.open(found, object.is<obj_name>(), written);
+  };
+  for (const ObjectExpr object : clauses.front())
+    open(resolve_object_expr(cx, object, view), object, [&] { return object; });
+  for (const OpenedObject& known : outer) open(known.object, known.expr, [&] { return known.expr; });
+  for (const OpenedObject& holder : outer)
     for (const ObjectExpr object : clauses.front())
-      if (const ObjectExpr inside = qualify_object_expr(holder, object); exists(inside)) opened.push_back(inside);
+      open(resolve_inside(holder.object, object), object, [&] { return qualify_object_expr(holder.expr, object); });
   return opened.finish();
+}
+
+// Objects are not bound locally, so the local scopes do not count.
+bool same_place_for_objects(const Scope& a, const Scope& b) {
+  return a.node.same_node(b.node) && a.path.same_node(b.path) && a.outer == b.outer;
+}
+
+}  // namespace
+
+std::shared_ptr<const OpenedObjects> opened_objects(Context& cx, WithClauses clauses, View view) {
+  OpenedAt& last = cx.cache.last_opened_objects;
+  if (!last.objects || !last.clauses.same_node(clauses) || !same_place_for_objects(last.place, cx.scope) ||
+      last.view != view)
+    last = {clauses, cx.scope, view, std::make_shared<const OpenedObjects>(open_objects(cx, clauses, view))};
+  return last.objects;
 }
 
 }  // namespace vek

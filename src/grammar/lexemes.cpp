@@ -46,6 +46,12 @@ bool is_greek_mark(std::string_view text, std::size_t offset) {
   }
 }
 
+// Nearly every identifier ends at a byte that no Greek part begins with, so that need not be looked into.
+bool may_be_greek_mark(std::string_view text, std::size_t offset) {
+  const char c = at(text, offset);
+  return (c == '`' || c == shift_out) && is_greek_mark(text, offset);
+}
+
 int escape_code(char c) {
   switch (c) {
     case 'a': return '\a';
@@ -83,7 +89,7 @@ std::size_t identifier_length(std::string_view text) {
   std::size_t end = 0;
   do {
     end = skip_while(text, end + 1, continues_identifier);
-  } while (is_greek_mark(text, end));
+  } while (may_be_greek_mark(text, end));
   return end;
 }
 

@@ -102,6 +102,8 @@ static Sequence<T> longer(const Sequence<T>& items, Location items_at, const T& 
 %token <code> CHAR_LIT
 
 // From the loosest binding to the tightest. Relations and powers do not chain: «a = b = c» is an error.
+%right "|=|" "|^|" "||" "++"
+%right ";"
 %right "=>"
 %right "\\/"
 %right "/\\"
@@ -577,41 +579,33 @@ access:
 
 // ---- Value expressions, from the loosest binding to the tightest
 
-%nterm <value> value_expr equivalence_expr concurrent_expr sequence_expr statement_expr infix_expr disambiguation
-  prefix_expr application;
+%nterm <value> value_expr concurrent_expr infix_expr prefix_expr;
 value_expr:
-  equivalence_expr
+  concurrent_expr
+| concurrent_expr "is" concurrent_expr opt_pre          { $$ = value_expr::equivalence{@4, $1, $3, $4}; }
+| concurrent_expr post opt_pre                          { $$ = value_expr::post{@3, $1, *$2, $3}; }
 | "-\\" lambda_parameter ":-" value_expr                { $$ = value_expr::function{@4, $2, $4}; }
 | quantifier typings restriction                        { $$ = value_expr::quantified{@3, $1, $2, $3}; }
 | "always" value_expr                                   { $$ = value_expr::always{@2, $2}; }
 ;
 
-equivalence_expr:
-  concurrent_expr
-| concurrent_expr "is" concurrent_expr opt_pre          { $$ = value_expr::equivalence{@4, $1, $3, $4}; }
-| concurrent_expr post opt_pre                          { $$ = value_expr::post{@3, $1, *$2, $3}; }
-;
-
+// Statements and the combinators between them, by the precedence declared above: one phrase for both levels.
+// `a || b ; c` is `a || (b ; c)`, and both group to the right.
 concurrent_expr:
-  sequence_expr
-| sequence_expr concurrency_op concurrent_expr          { $$ = value_expr::stmt_infix{@3, $1, $2, $3}; }
-;
-
-sequence_expr:
-  statement_expr
-| statement_expr sequence_op sequence_expr              { $$ = value_expr::stmt_infix{@3, $1, $2, $3}; }
-;
-
-statement_expr:
   infix_expr
 | name ":=" infix_expr                                  { $$ = value_expr::assignment{@3, $1, $3}; }
 | name "!" infix_expr                                   { $$ = value_expr::output{@3, $1, $3}; }
+| concurrent_expr concurrency_op concurrent_expr %prec "||"
+                                                        { $$ = value_expr::stmt_infix{@3, $1, $2, $3}; }
+| concurrent_expr sequence_op concurrent_expr    %prec ";"
+                                                        { $$ = value_expr::stmt_infix{@3, $1, $2, $3}; }
 ;
 
 // The binary operators, by the precedence declared above: one phrase for all levels, so that a lone operand is
-// reduced once and not once a level.
+// reduced once and not once a level. A disambiguation `e : T` binds tighter than any of them.
 infix_expr:
-  disambiguation
+  prefix_expr
+| prefix_expr ":" type_expr                             { $$ = value_expr::disamb{@3, $1, $3}; }
 | infix_expr implies_op infix_expr    %prec "=>"        { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
 | infix_expr or_op infix_expr         %prec "\\/"       { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
 | infix_expr and_op infix_expr        %prec "/\\"       { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
@@ -622,21 +616,13 @@ infix_expr:
 | infix_expr power_op infix_expr      %prec "**"        { $$ = value_expr::val_infix{@3, $1, $2, $3}; }
 ;
 
-disambiguation:
-  prefix_expr
-| prefix_expr ":" type_expr                             { $$ = value_expr::disamb{@3, $1, $3}; }
-;
-
+// An application binds tighter than a prefix operator: `card f(x)` is `card (f(x))`.
 prefix_expr:
-  application
+  primary_expr
+| primary_expr actual_groups                            { $$ = value_expr::application{@2, $1, $2}; }
 | "~" prefix_expr                                       { $$ = value_expr::ax_prefix{@2, LogicalConnective::not_, $2}; }
 | prefix_op prefix_expr                                 { $$ = value_expr::val_prefix{@2, $1, $2}; }
 | sign_op prefix_expr                                   { $$ = value_expr::val_prefix{@2, $1, $2}; }
-;
-
-application:
-  primary_expr
-| primary_expr actual_groups                            { $$ = value_expr::application{@2, $1, $2}; }
 ;
 
 %nterm <value> primary_expr collection_expr structured_expr;
@@ -842,7 +828,8 @@ case_branch:
 
 %nterm <binding> binding;
 binding:
-  id_or_op                                              { $$ = binding::single{@1, $1}; }
+  IDENT                                                 { $$ = binding::single{@1, $1}; }
+| op                                                    { $$ = binding::single{@1, $1}; }
 | "(" several_bindings ")"                              { $$ = binding::product{@3, $2}; }
 ;
 

@@ -56,7 +56,7 @@ void Reader::note_context_modules(List<ContextItem> context) {
 }
 
 TypeExpr Reader::type_named(Name name) const {
-  if (name.is<name::name>() && is_predefined_time(name_id(name).id_op().value_or(Ident()))) return type_expr::time{};
+  if (name.is<name::name>() && is_predefined_time(name_id(name).as_ident().value_or(Ident()))) return type_expr::time{};
   return type_expr::named_type{name};
 }
 

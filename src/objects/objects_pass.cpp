@@ -83,7 +83,7 @@ class ObjectsPass : public ClassPass {
   }
 
   void instantiation(const class_::instantiation& use, SchemeId scheme) override {
-    begin_instantiation(cx, use);
+    begin_instantiation(cx, use, scheme);
     walk_scheme(scheme);
   }
 

@@ -5,19 +5,29 @@
 namespace vek {
 namespace {
 
-void enclose_entries(ObjectId object, ClassEnv env);
+// Puts the object outside all the objects around the entry so far.
+template <class Entry>
+void add_enclosing_object(Entry* entry, ObjectId object) {
+  if (entry->enclosing_object)
+    add_enclosing_object(entry->enclosing_object, object);
+  else
+    entry->enclosing_object = object;
+}
 
+// The entries of embedded objects have been seen from outside their own objects already, which has qualified every
+// access `any` in their types; they reach the new object through theirs.
 template <class Id>
 void enclose(ObjectId object, const Declarations<Id>& entries) {
   for (Id entry : entries.oldest_first()) {
-    entry->enclosing_objects = entry->enclosing_objects.prepended(object);
+    add_enclosing_object(entry, object);
     if constexpr (requires { entry->type; }) entry->type = instantiate_type_for_object(object, entry->type);
-    if constexpr (requires { entry->outer_env; }) enclose_entries(object, entry->outer_env);
   }
 }
 
-void enclose_entries(ObjectId object, ClassEnv env) {
-  for_each_basic_env(env, [&](const class_env::basic_env& part) {
+}  // namespace
+
+void instantiate_env_for_object(ObjectId object) {
+  for_each_basic_env(object->outer_env, [&](const class_env::basic_env& part) {
     enclose(object, part.types);
     enclose(object, part.values);
     enclose(object, part.variables);
@@ -25,10 +35,6 @@ void enclose_entries(ObjectId object, ClassEnv env) {
     enclose(object, part.objects);
   });
 }
-
-}  // namespace
-
-void instantiate_env_for_object(ObjectId object) { enclose_entries(object, object->outer_env); }
 
 void instantiate_embedded_objects(ClassEnv env) {
   for (ObjectId object : class_entries<ObjectId>(env)) {

@@ -21,12 +21,13 @@ enum class BoxKind : std::uint8_t {
 
 // clang-format off
 namespace box {
-struct box; struct string; struct block_comm; struct line_comm; struct unseparated; struct label; struct type_name;
+struct box; struct plain; struct string; struct block_comm; struct line_comm; struct unseparated; struct label;
+struct type_name;
 }
 // clang-format on
 
-struct Box
-    : Term<box::box, box::string, box::block_comm, box::line_comm, box::unseparated, box::label, box::type_name> {
+struct Box : Term<box::box, box::plain, box::string, box::block_comm, box::line_comm, box::unseparated, box::label,
+                  box::type_name> {
   using Term::Term;
   Box() = default;
   Box(std::string_view text);
@@ -38,6 +39,8 @@ using Boxes = List<Box>;
 namespace box {
 // The open text, the items with the separator after each but the last, and the close text.
 struct box    { std::string_view open; Boxes items; std::string_view separator; std::string_view close; BoxKind kind; };
+// A box without open and close texts, as most are, in little more than half the room. Made by make_group.
+struct plain  { Boxes items; std::string_view separator; BoxKind kind; };
 struct string { std::string_view text; };
 
 // Made by comment keeping. A comment comes in pieces of at most one line; `goes_on` marks all but the last.
@@ -53,6 +56,19 @@ struct type_name { Box name; TypeId id; };
 
 inline Box::Box(std::string_view text) : Box(box::string{text}) {}
 
+// A box of the smaller form where it has neither open nor close text.
+inline Box make_group(const box::box& group) {
+  if (group.open.empty() && group.close.empty()) return box::plain{group.items, group.separator, group.kind};
+  return group;
+}
+
+// The texts, items and kind of a box of either form; none for any other box.
+inline std::optional<box::box> group_of(Box box) {
+  if (const auto* group = box.as<box::box>()) return *group;
+  if (const auto* plain = box.as<box::plain>()) return box::box{"", plain->items, plain->separator, "", plain->kind};
+  return std::nullopt;
+}
+
 // The texts that layout treats specially, besides "" and " ". A blank is dropped at the end of a full line.
 inline constexpr std::string_view soft_gap = "   ";       // dropped too, and then it fills the line
 inline constexpr std::string_view blank_line = "\t";      // an item that stands alone on its line
@@ -65,7 +81,7 @@ inline bool is_spacing(std::string_view text) { return text.empty() || text == "
 template <BoxKind kind>
 struct BoxMaker {
   Box operator()(std::string_view open, Boxes items, std::string_view separator, std::string_view close) const {
-    return box::box{open, items, separator, close, kind};
+    return make_group({open, items, separator, close, kind});
   }
   Box operator()(Boxes items, std::string_view separator = "") const { return (*this)("", items, separator, ""); }
 };

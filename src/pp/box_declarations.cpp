@@ -46,7 +46,7 @@ Box box_formal_parameter(const FormalFunctionParameter& group) {
 
 Box box_formal_application(const FormalFunctionApplication& formal) {
   const std::string_view name = id_or_op_text(formal.id);
-  if (formal.id.id_op()) return hv_box(map_list(formal.groups, box_formal_parameter).prepended(name));
+  if (formal.id.as_ident()) return hv_box(map_list(formal.groups, box_formal_parameter).prepended(name));
   const Boxes operands = box_bindings(formal.groups.front().bindings);
   return operands.is_singleton() ? hv_box(name, operands, "", "") : hv_box(operands, name);
 }

@@ -114,7 +114,7 @@ Box box_object_expr(ObjectExpr object) {
       [](const obj_fit& o) {
         return hv_box({box_object_expr(o.object), argument_list("{", box_rename_pairs(o.renamings), "}")});
       },
-      [](const obj_occ& o) { return box_entry_name(o.id->name, std::nullopt, o.id->enclosing_objects); },
+      [](const obj_occ& o) { return box_entry_name(o.id->name, std::nullopt, enclosing_objects(o.id)); },
       [](const qual_occ& o) { return box_qualified_name(o.object, o.id->name.text()); });
 }
 

@@ -26,7 +26,7 @@ Box box_list_pattern(List<Pattern> patterns) { return hv_box("<.", box_inner_pat
 Box box_name(Name name) {
   const IdOrOp id = name_id(name);
   const OptQualification qualifier = name_qualifier(name);
-  const auto op = id.op_op();
+  const auto op = id.as_op();
   if (!op) return box_qualified_name(qualifier, id_or_op_text(id));
   if (!qualifier) return bracketed(op_text(*op));
   return box_qualified_name(qualifier, h_box("(", {spaced_op_text(*op)}, "", ")"));

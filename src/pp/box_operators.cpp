@@ -68,8 +68,8 @@ Box box_operation(const stmt_infix& e) {
 
 // Only an operator that needs no qualifier can stand between its operands.
 Box box_operation(const value_expr::infix_occ& e) {
-  const auto op = e.id->name.op_op();
-  if (op && !effective_qualification(e.qualification, e.id->enclosing_objects))
+  const auto op = e.id->name.as_op();
+  if (op && !effective_qualification(e.qualification, enclosing_objects(e.id)))
     return box_operation(val_infix{e.pos, e.left, *op, e.right});
   return hv_box({box_occurrence(e), argument_list("(", box_value_exprs({e.left, e.right}), ")")});
 }
@@ -83,8 +83,8 @@ Box box_operation(const value_expr::val_prefix& e) {
 }
 
 Box box_operation(const value_expr::prefix_occ& e) {
-  const auto op = e.id->name.op_op();
-  const bool bare = op && !effective_qualification(e.qualification, e.id->enclosing_objects);
+  const auto op = e.id->name.as_op();
+  const bool bare = op && !effective_qualification(e.qualification, enclosing_objects(e.id));
   return hv_box({bare ? prefix_text(*op) : box_occurrence(e), box_operand(e.operand, prefix_operand_level)});
 }
 

@@ -60,7 +60,7 @@ Box box_entry_name(IdOrOp name, OptQualification written, ObjectChain enclosing_
 // The name in a resolved type, value expression or pattern.
 template <class Occurrence>
 Box box_occurrence(const Occurrence& occurrence) {
-  return box_entry_name(occurrence.id->name, occurrence.qualification, occurrence.id->enclosing_objects);
+  return box_entry_name(occurrence.id->name, occurrence.qualification, enclosing_objects(occurrence.id));
 }
 
 Box box_binding(Binding binding);

@@ -4,6 +4,7 @@
 
 #include "pp/comment_reader.h"
 #include "pp/texts.h"
+#include "support/failure.h"
 
 namespace vek {
 namespace {
@@ -26,9 +27,10 @@ Box glued(Box item, std::string_view separator, Boxes pieces) {
 
 // Comments above a value definition go below the blank line that precedes it.
 Box with_comments_above(Box box, Box comments) {
-  const auto* group = box.as<box::box>();
+  const auto group = group_of(box);
   if (!group || group->items.empty() || !is_blank_line(group->items.front())) return joined(comments, box);
-  return box::box{"", group->items.tail().prepended(comments).prepended(blank_line), comment_joint, "", group->kind};
+  return make_group(
+      {"", group->items.tail().prepended(comments).prepended(blank_line), comment_joint, "", group->kind});
 }
 
 class CommentKeeper {
@@ -51,10 +53,11 @@ class CommentKeeper {
       const Box text = read_over_token(string->text);
       return above ? joined(*above, text) : text;
     }
-    const auto& group = box.get<box::box>();
-    const Box result = attach_to_group(group);
+    const auto group = group_of(box);
+    if (!group) no_rule_applicable();
+    const Box result = attach_to_group(*group);
     if (!above) return result;
-    return with_comments_above(result, group.kind == BoxKind::i_box ? indent(*above) : *above);
+    return with_comments_above(result, group->kind == BoxKind::i_box ? indent(*above) : *above);
   }
 
   Box read_over_token(std::string_view text) {
@@ -69,7 +72,7 @@ class CommentKeeper {
       group.items = attach_item_comments(group.items, group.separator);
     else
       move_open_into_items(group, after_open);
-    return attach_around(group, group.close, comment_joint);
+    return attach_around(make_group(group), group.close, comment_joint);
   }
 
   // Only an item can carry comments.

@@ -16,9 +16,7 @@ int width_of(std::string_view text) { return static_cast<int>(text.size()); }
 
 // The blanks and tabs at the end of a comment, as in `-- to do `, take no room: the blank that follows a comment is
 // not written after them, so that the comment reads back as it stands and takes the same room when printed again.
-int width_of_comment(std::string_view text) {
-  return width_of(text.substr(0, text.find_last_not_of(" \t") + 1));
-}
+int width_of_comment(std::string_view text) { return width_of(text.substr(0, text.find_last_not_of(" \t") + 1)); }
 
 // The functions that return a bool tell whether the enclosing list is to treat what they laid out as spanning lines.
 class LayoutEngine {
@@ -26,7 +24,7 @@ class LayoutEngine {
   explicit LayoutEngine(int width) : full_(std::min(width, INT_MAX - 1) + 1) {}
 
   bool layout_box(Box box, BoxKind parent) {
-    if (const auto* group = box.as<box::box>()) return layout_group(*group, parent);
+    if (const auto group = group_of(box)) return layout_group(*group, parent);
     if (const auto* wrapper = box.as<box::unseparated>()) return layout_box(wrapper->item, parent);
     if (const auto* string = box.as<box::string>())
       place_text(string->text);
@@ -100,8 +98,12 @@ class LayoutEngine {
     indent_ += width_of(open);
   }
 
-  // True if the close text was the one to overflow, and went to the next line.
+  // True if the close text was the one to overflow, and went to the next line. An empty one never is.
   bool place_close(std::string_view close) {
+    if (close.empty()) {
+      place_text(close);
+      return false;
+    }
     const Mark text = layout_.mark();
     const int start = cursor_.column;
     place_text(close);

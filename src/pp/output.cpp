@@ -31,13 +31,13 @@ class LayoutPrinter {
 
   void print(const Layout::Text& text, Coord place) {
     for (; cursor_.line < place.line; ++cursor_.line) end_line();
-    if (is_spacing(text.characters) && after_white_comment_) return;
+    if (is_spacing(text.characters()) && after_white_comment_) return;
     if (is_behind(place) || would_be_commented_out(text)) {
-      if (is_spacing(text.characters)) return;
+      if (is_spacing(text.characters())) return;
       continue_below(place);
     }
     move_to(place.column + shift_);
-    if (!text.characters.empty()) write(text);
+    if (!text.characters().empty()) write(text);
   }
 
   void finish() {
@@ -50,14 +50,14 @@ class LayoutPrinter {
 
   // Only a whole comment may follow a `--` comment on its line.
   bool would_be_commented_out(const Layout::Text& text) const {
-    if (!in_line_comment_ || is_white(text.characters)) return false;
-    return text.role == TextRole::code || text.role == TextRole::open_block_comment;
+    if (!in_line_comment_ || is_white(text.characters())) return false;
+    return text.role() == TextRole::code || text.role() == TextRole::open_block_comment;
   }
 
   bool needs_blank_before(std::string_view text) const {
     if (!touching_ || in_line_comment_ || is_white(text)) return false;
-    if (touching_->role == TextRole::code) return run_together(touching_->characters, text);
-    return touching_->role == TextRole::open_block_comment;
+    if (touching_->role() == TextRole::code) return run_together(touching_->characters(), text);
+    return touching_->role() == TextRole::open_block_comment;
   }
 
   // The rest of the place's line gets a line of its own, indented like the one above.
@@ -75,16 +75,16 @@ class LayoutPrinter {
   }
 
   void write(const Layout::Text& text) {
-    if (!line_has_text_ && !is_spacing(text.characters)) {
+    if (!line_has_text_ && !is_spacing(text.characters())) {
       line_has_text_ = true;
       margin_ = cursor_.column;
     }
-    if (needs_blank_before(text.characters)) buffer_ += ' ';
-    buffer_ += text.characters;
-    touching_ = is_white(text.characters) ? nullptr : &text;
-    after_white_comment_ = text.role != TextRole::code && ends_in_white(text.characters);
-    cursor_.column += static_cast<int>(text.characters.size());
-    in_line_comment_ |= text.role == TextRole::line_comment;
+    if (needs_blank_before(text.characters())) buffer_ += ' ';
+    buffer_ += text.characters();
+    touching_ = is_white(text.characters()) ? nullptr : &text;
+    after_white_comment_ = text.role() != TextRole::code && ends_in_white(text.characters());
+    cursor_.column += static_cast<int>(text.characters().size());
+    in_line_comment_ |= text.role() == TextRole::line_comment;
   }
 
   void end_line() {
@@ -119,10 +119,10 @@ class LayoutPrinter {
 void print_layout(std::ostream& out, const Layout& layout) {
   LayoutPrinter printer(out);
   Coord place;
-  for (const Layout::Text& text : layout.texts()) {
+  layout.for_each_text([&](const Layout::Text& text) {
     place = place + text.step;
     printer.print(text, place);
-  }
+  });
   printer.finish();
 }
 

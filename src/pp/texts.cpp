@@ -44,8 +44,8 @@ std::string_view spaced_op_text(Op op) {
 }
 
 std::string_view id_or_op_text(IdOrOp id) {
-  const auto op = id.op_op();
-  return op ? spaced_op_text(*op) : id.id_op()->text();
+  const auto op = id.as_op();
+  return op ? spaced_op_text(*op) : id.as_ident()->text();
 }
 
 std::string_view char_literal_text(int code) { return joined_text({"'", character_text(code), "'"}); }

@@ -59,7 +59,7 @@ auto if_any(const std::optional<T>& part) {
 template <class Id>
 auto occurrence(Id id, OptQualification qualification) {
   return Deferred{[=](std::ostream& out) {
-    out << (qualification ? print_opt_qualification(qualification) : print_object_path(id->enclosing_objects));
+    out << (qualification ? print_opt_qualification(qualification) : print_object_path(enclosing_objects(id)));
     out << id->name;
   }};
 }

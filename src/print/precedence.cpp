@@ -7,7 +7,7 @@ namespace {
 
 // Only a value that an operator names is ever written between its operands.
 int infix_occ_prec(const value_expr::infix_occ& infix) {
-  const std::optional<Op> op = infix.id->name.op_op();
+  const std::optional<Op> op = infix.id->name.as_op();
   return op ? op_prec(*op) : prec::atom;
 }
 

@@ -44,13 +44,29 @@ std::ostream& operator<<(std::ostream& out, ResolvedAccess access);
 // "read x write y Bool"
 std::ostream& operator<<(std::ostream& out, const Result& result);
 
-// Alternatives, one to a line, with " or" at the end of each line but the last.
-std::string print_results_or(std::span<const Result> results);
-std::string print_types_or(std::span<const TypeExpr> types);
-std::string print_entry_types_or(std::span<const ValueId> entries);
+// Alternatives, one to a line, with " or" at the end of each line but the last. Of a longer list, the first 64 are
+// written, then a line of how many more there are: "65472 more alternatives". `beyond` is that number when the
+// caller gives only the first of them, as for a tuple of many typings, which can have more than fit in a word.
+constexpr std::size_t most_listed_alternatives = 64;
 
-// The same for results that are all products, each as "Int and Bool".
-std::string print_products_or(std::span<const Result> results);
+template <class Item>
+struct ListedOr {
+  std::span<const Item> items;
+  std::string beyond{};
+  bool as_products = false;  // results that are all products, each as "Int and Bool"
+};
+std::ostream& operator<<(std::ostream& out, const ListedOr<Result>& listed);
+std::ostream& operator<<(std::ostream& out, const ListedOr<TypeExpr>& listed);
+std::ostream& operator<<(std::ostream& out, const ListedOr<ValueId>& listed);  // their types
+
+inline ListedOr<Result> print_results_or(std::span<const Result> results, std::string beyond = {}) {
+  return {results, std::move(beyond)};
+}
+inline ListedOr<TypeExpr> print_types_or(std::span<const TypeExpr> types) { return {types}; }
+inline ListedOr<ValueId> print_entry_types_or(std::span<const ValueId> entries) { return {entries}; }
+inline ListedOr<Result> print_products_or(std::span<const Result> results, std::string beyond = {}) {
+  return {results, std::move(beyond), true};
+}
 
 // ---- Values
 

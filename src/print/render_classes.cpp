@@ -39,7 +39,7 @@ void write_def(std::ostream& out, TypeDef def) {
 // ---- Other definitions
 
 std::ostream& operator<<(std::ostream& out, const FormalFunctionApplication& formal) {
-  if (formal.id.op_op()) {
+  if (formal.id.as_op()) {
     const List<Binding> operands = formal.groups.front().bindings;
     if (!operands.is_singleton()) out << operands.front() << ' ';
     return out << formal.id << ' ' << operands.back();

@@ -12,15 +12,15 @@ bool is_anonymous(ObjectId object) { return object->name.text() == "_" || object
 std::ostream& operator<<(std::ostream& out, Op op) { return out << op_text(op); }
 
 std::ostream& operator<<(std::ostream& out, IdOrOp id) {
-  const std::optional<Ident> ident = id.id_op();
-  const std::optional<Op> op = id.op_op();
+  const std::optional<Ident> ident = id.as_ident();
+  const std::optional<Op> op = id.as_op();
   return out << if_any(ident) << if_any(op);
 }
 
 std::ostream& operator<<(std::ostream& out, Name name) {
   const auto* qualified = name.as<name::qual_name>();
   if (!qualified) return out << name_id(name);
-  if (qualified->id.op_op()) return out << qualified->object << ".(" << qualified->id << ')';
+  if (qualified->id.as_op()) return out << qualified->object << ".(" << qualified->id << ')';
   return out << qualified->object << '.' << qualified->id;
 }
 
@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, ObjectExpr object) {
                [&](const obj_appl& o) { out << o.object << '[' << joined(o.indices, ",") << ']'; },
                [&](const obj_array& o) { out << "[|" << joined(o.typings) << " :- " << o.object << "|]"; },
                [&](const obj_fit& o) { out << o.object << '{' << joined(o.renamings) << '}'; },
-               [&](const obj_occ& o) { out << print_object_path(o.id->enclosing_objects) << o.id->name; },
+               [&](const obj_occ& o) { out << print_object_path(enclosing_objects(o.id)) << o.id->name; },
                [&](const qual_occ& o) { out << o.object << '.' << o.id->name; });
   return out;
 }

@@ -101,18 +101,37 @@ std::ostream& operator<<(std::ostream& out, const Result& result) {
   return out << result.type;
 }
 
-std::string print_results_or(std::span<const Result> results) { return text_of(joined(results, or_on_next_line)); }
+namespace {
 
-std::string print_types_or(std::span<const TypeExpr> types) { return text_of(joined(types, or_on_next_line)); }
-
-std::string print_entry_types_or(std::span<const ValueId> entries) {
-  return text_of(joined(entries, or_on_next_line, [](std::ostream& out, ValueId entry) { out << entry->type; }));
+template <class Item, class Write>
+void write_listed_or(std::ostream& out, const ListedOr<Item>& listed, std::string_view noun, Write write) {
+  const std::size_t shown = std::min(listed.items.size(), most_listed_alternatives);
+  std::string beyond = listed.beyond;
+  if (beyond.empty() && listed.items.size() > shown) beyond = std::to_string(listed.items.size() - shown);
+  out << joined(listed.items.first(shown), or_on_next_line, write);
+  if (!beyond.empty()) out << or_on_next_line << beyond << " more " << noun;
 }
 
-std::string print_products_or(std::span<const Result> results) {
-  return text_of(joined(results, or_on_next_line, [](std::ostream& out, const Result& result) {
-    out << joined(result.type.get<product>().components, " and ");
-  }));
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const ListedOr<Result>& listed) {
+  write_listed_or(out, listed, "alternatives", [&](std::ostream& to, const Result& result) {
+    if (listed.as_products)
+      to << joined(result.type.get<product>().components, " and ");
+    else
+      to << result;
+  });
+  return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const ListedOr<TypeExpr>& listed) {
+  write_listed_or(out, listed, "types", [](std::ostream& to, TypeExpr type) { to << type; });
+  return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const ListedOr<ValueId>& listed) {
+  write_listed_or(out, listed, "types", [](std::ostream& to, ValueId entry) { to << entry->type; });
+  return out;
 }
 
 }  // namespace vek

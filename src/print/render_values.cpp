@@ -153,7 +153,7 @@ struct ValueWriter {
 
   // An operator of an object cannot stand between its operands: (O.+)(x,y).
   void operator()(const infix_occ& e) const {
-    const ObjectChain objects = e.id->enclosing_objects;
+    const ObjectChain objects = enclosing_objects(e.id);
     if (!e.qualification && objects.empty()) {
       out << e.left << ' ' << e.id->name << ' ' << e.right;
       return;

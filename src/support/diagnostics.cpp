@@ -14,14 +14,29 @@ std::string generated(int count, std::string_view noun) {
 
 }  // namespace
 
+Message::Buffer::Buffer(std::ostream& err) : err_(err), chunk_(std::make_unique_for_overwrite<char[]>(chunk_size)) {
+  setp(chunk_.get(), chunk_.get() + chunk_size);
+}
+
+void Message::Buffer::write_out() {
+  err_.write(pbase(), pptr() - pbase());
+  setp(chunk_.get(), chunk_.get() + chunk_size);
+}
+
+Message::Buffer::int_type Message::Buffer::overflow(int_type next) {
+  write_out();
+  if (!traits_type::eq_int_type(next, traits_type::eof())) sputc(traits_type::to_char_type(next));
+  return traits_type::not_eof(next);
+}
+
 Message::Message(std::ostream& err, const PositionTable& positions, std::string_view start)
-    : err_(err), positions_(positions) {
+    : positions_(positions), buffer_(err) {
   text_ << start;
 }
 
 Message::~Message() {
   text_ << '\n';
-  err_ << text_.view();
+  buffer_.write_out();
 }
 
 Message Diagnostics::error(Pos pos) {

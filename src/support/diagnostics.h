@@ -1,8 +1,9 @@
 // Everything that a run says: error messages, progress lines, confidence conditions and the summary.
 #pragma once
 
+#include <memory>
 #include <ostream>
-#include <sstream>
+#include <streambuf>
 #include <string_view>
 
 #include "support/options.h"
@@ -12,6 +13,7 @@ namespace vek {
 
 // One message for standard error, written with its newline when the statement that builds it ends:
 //   diagnostics.error(pos) << "Object " << name << " also defined at " << other->position;
+// A message longer than its buffer, such as a list of long alternatives, is written in parts as it is built.
 class Message {
  public:
   Message(std::ostream& err, const PositionTable& positions, std::string_view start);
@@ -27,9 +29,24 @@ class Message {
   Message& operator<<(Pos pos) { return *this << positions_.position_text(pos); }
 
  private:
-  std::ostream& err_;
+  class Buffer final : public std::streambuf {
+   public:
+    explicit Buffer(std::ostream& err);
+    void write_out();
+
+   protected:
+    int_type overflow(int_type next) override;
+
+   private:
+    static constexpr std::size_t chunk_size = std::size_t{1} << 16;
+
+    std::ostream& err_;
+    std::unique_ptr<char[]> chunk_;  // not in the frame: a deep recursion may hold a message in every frame
+  };
+
   const PositionTable& positions_;
-  std::ostringstream text_;
+  Buffer buffer_;
+  std::ostream text_{&buffer_};
 };
 
 class Diagnostics {

@@ -70,7 +70,7 @@ class ImplementationCheck {
       const std::optional<IdOrOp> name = name_outside_adapts(entry->name, adapts);
       if (!name || look_through_adapts(*name, adapts) != IdOrOp(entry->name)) continue;
       const ShownName shown{*name, apply_renames(*name, fitting)};
-      if (std::same_as<Id, ValueId> || shown.in_actual.id_op()) check_implemented(entry, shown);
+      if (std::same_as<Id, ValueId> || shown.in_actual.as_ident()) check_implemented(entry, shown);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "types/name_lookup.h"
 
 #include <algorithm>
+#include <span>
 
 #include "env/scope_search.h"
 #include "print/render.h"
@@ -28,28 +29,47 @@ class ItemSearch : public ScopeSearch<Kind, Found> {
   }
 
   Found in_part(const basic_env& part, LocalScopes locals, const Sought& name, View view) const {
-    if (!Kind::named_by_operators && name.id.op_op()) return {};
-    const Found as_written =
-        name.qualifier ? in_object(*name.qualifier, name.id, view) : this->kind().declared(part, locals, name.id);
+    if (!Kind::named_by_operators && name.id.as_op()) return {};
+    const Found as_written = name.qualifier ? in_qualifier(*name.qualifier, name.id, view, Kind::checks_qualifiers)
+                                            : this->kind().declared(part, locals, name.id);
     if (!view.ownenv || part.with_objects.empty()) return as_written;
-    return this->join(as_written, [&] { return in_objects(opened_objects(cx, part.with_objects, view), name, view); });
+    return this->join(as_written, [&] {
+      const std::shared_ptr<const OpenedObjects> opened = opened_objects(cx, part.with_objects, view);
+      return in_objects(*opened, name, view);
+    });
   }
 
  protected:
   Context& cx;
 
  private:
-  Found in_objects(List<ObjectExpr> objects, const Sought& name, View view) const {
+  Found in_objects(std::span<const OpenedObject> objects, const Sought& name, View view) const {
     if (objects.empty()) return {};
-    const ObjectExpr first = objects.front();
-    return this->join(in_object(name.qualifier ? qualify_object_expr(first, *name.qualifier) : first, name.id, view),
-                      [&] { return in_objects(objects.tail(), name, view); });
+    return this->join(in_with_object(objects.front(), name, view),
+                      [&] { return in_objects(objects.subspan(1), name, view); });
   }
 
-  Found in_object(ObjectExpr qualifier, IdOrOp name, View view) const {
-    const FoundObject object = resolve_object_expr(cx, qualifier, view);
+  // While the qualifier of a with-object is checked, that object is closed, so that `with x[u][1] in` does not seek u
+  // through x[u], and the others are open but their qualifiers are not checked again.
+  Found in_with_object(const OpenedObject& opened, const Sought& name, View view) const {
+    std::optional<ObjectExpr>& in_check = cx.with_object_in_check;
+    if (in_check) return same_object_expr(*in_check, opened.expr) ? Found{} : through(opened, name, view, false);
+    const Override<std::optional<ObjectExpr>> checking(in_check, opened.expr);
+    return through(opened, name, view, Kind::checks_qualifiers);
+  }
+
+  Found through(const OpenedObject& opened, const Sought& name, View view, bool check) const {
+    if (!name.qualifier) return in_object(opened.expr, opened.object, name.id, check);
+    return in_qualifier(qualify_object_expr(opened.expr, *name.qualifier), name.id, view, check);
+  }
+
+  Found in_qualifier(ObjectExpr qualifier, IdOrOp name, View view, bool check) const {
+    return in_object(qualifier, resolve_object_expr(cx, qualifier, view), name, check);
+  }
+
+  Found in_object(ObjectExpr qualifier, FoundObject object, IdOrOp name, bool check) const {
     if (!object) return {};
-    if (Kind::checks_qualifiers) check_qualifier_object(cx, qualifier, object);
+    if (check) check_qualifier_object(cx, qualifier, object);
     return this->in_class(object.id->outer_env, {}, {object.item_name(name)}, from_outside);
   }
 };
@@ -159,8 +179,11 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values) {
 }
 
 // Those of the entries of `name` that may take an argument of one of the sorts, found through the index of the sorts
-// that functions take.
+// that functions take; or all of them, when they are too few for that to pay. A function of another sort that stays
+// is tried and fails, as it would have among all.
 ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const TypeId> sorts) {
+  constexpr std::uint32_t worth_sorting_out = 8;
+  if (values.count_named(name, worth_sorting_out + 1) <= worth_sorting_out) return lookup_value_list(name, values);
   SmallVector<SlotIndex::Key, 2> keys{overload_key(name, nullptr)};
   for (const TypeId sort : sorts)
     if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
@@ -270,7 +293,7 @@ ValueIds collect_value_ids(Context& cx, Name name) {
 
 ValueMeanings find_value_meanings(Context& cx, Pos pos, Name name) {
   ValueMeanings meanings = search_meanings(cx, [&](const ValueSearch& search) { return search.from_here(name); });
-  if (const std::optional<Op> op = name_qualifier(name) ? std::nullopt : name_id(name).op_op())
+  if (const std::optional<Op> op = name_qualifier(name) ? std::nullopt : name_id(name).as_op())
     meanings.set_root(meanings.merged(meanings.listed(cx.predefined.builtin_op_ids(*op)), meanings.root()));
   if (meanings.empty()) cx.error(pos) << "Value name " << name << " hidden, renamed, or not defined";
   return meanings;
@@ -294,7 +317,7 @@ ValueIds collect_values_from_outside(Context& cx, const Scope& scope, IdOrOp nam
 }
 
 ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared) {
-  const std::optional<Op> op = name.op_op();
+  const std::optional<Op> op = name.as_op();
   return op ? merge_value_ids(cx, cx.predefined.builtin_op_ids(*op), declared) : declared;
 }
 

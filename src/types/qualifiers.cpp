@@ -16,12 +16,12 @@ bool same_place(const Scope& a, const Scope& b) {
 // A lookup checks its qualifier at every level that it passes, and a name is looked up both as a variable and as a
 // value. Without remembering the last success, `R[R[R[1].k].k].k` would take exponential time.
 void check_index(Context& cx, Pos pos, List<ValueExpr> indices, TypeExpr type) {
-  const CheckedIndex& last = cx.last_checked_index;
+  const CheckedIndex& last = cx.cache.last_index;
   if (last.indices.same_node(indices) && last.type.same_node(type) && same_place(last.scope, cx.scope)) return;
 
   const int errors_before = cx.diagnostics.error_count();
   check_pure_expr(cx, pos, type, indices.is_singleton() ? indices.front() : value_expr::product{pos, indices});
-  if (cx.diagnostics.error_count() == errors_before) cx.last_checked_index = {indices, type, cx.scope};
+  if (cx.diagnostics.error_count() == errors_before) cx.cache.last_index = {indices, type, cx.scope};
 }
 
 // Every wrapper of a chain `O[1][1].x` reports at the position of its innermost object, found here once: finding it

@@ -65,10 +65,13 @@ std::optional<TypeExpr> relate_by_coercion(const Side& a, const Side& b, Directi
 
 bool has_coercions(TypeId id) { return !id->up_coercions.empty() || !id->down_coercions.empty(); }
 
-// A sort, variant, record or union that is no choice of a union and has no choices relates to nothing but itself.
-TypeId plain_sort(TypeExpr type) {
+// A sort, variant, record or union that is no choice of a union and has no choices relates to nothing but itself; so
+// does any of them where no coercion applies.
+TypeId plain_sort(TypeExpr type, bool coercions_apply = true) {
   const auto* name = type.as<defined>();
-  return name && !has_coercions(name->id) && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+  return name && !(coercions_apply && has_coercions(name->id)) && name->id->definition.is<type_definition::sort>()
+             ? name->id
+             : nullptr;
 }
 
 // Two names of the same type, or of types that one coerces to the other or both to a third.
@@ -82,13 +85,14 @@ std::optional<TypeExpr> relate_defined_types(const Side& a, const Side& b) {
 }
 
 // Whether two types cannot relate, found without a relation: `R_1 -> Int` and `R_2 -> Int`, as two overloaded record
-// fields have them. Only names that neither abbreviate nor coerce are told apart here.
-bool plainly_apart(TypeExpr a, TypeExpr b) {
+// fields have them. Only names that neither abbreviate nor coerce are told apart here: the choices of one union, as
+// its check that they are distinguishable compares them, coerce to nothing.
+bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply = true) {
   a = strip_brackets_and_subtypes(a);
   b = strip_brackets_and_subtypes(b);
-  if (a.is<fun>() && b.is<fun>()) return plainly_apart(a.get<fun>().parameter, b.get<fun>().parameter);
-  TypeId x = plain_sort(a);
-  TypeId y = plain_sort(b);
+  if (a.is<fun>() && b.is<fun>()) return plainly_apart(a.get<fun>().parameter, b.get<fun>().parameter, coercions_apply);
+  TypeId x = plain_sort(a, coercions_apply);
+  TypeId y = plain_sort(b, coercions_apply);
   return x && y && x != y;
 }
 
@@ -327,7 +331,7 @@ TypeExpr essential_type(TypeExpr type) {
 }
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second) {
-  return !plainly_apart(first, second) &&
+  return !plainly_apart(first, second, direction != Direction::nil) &&
          !Relation(cx).type_relation({first, direction}, {second, Direction::nil}).is<none>();
 }
 

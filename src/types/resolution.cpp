@@ -18,7 +18,7 @@ constexpr std::string_view is_not_visible = " is hidden, renamed, or not defined
 template <class Id>
 OptQualification resolve_qualification(const Context& cx, OptQualification qualifier, Id entry) {
   if (!qualifier) return std::nullopt;
-  return resolve_qualifier_object(cx, *qualifier, entry->enclosing_objects);
+  return resolve_qualifier_object(cx, *qualifier, enclosing_objects(entry));
 }
 
 // ---- Type names
@@ -40,7 +40,7 @@ TypeExpr resolve_type_name(Context& cx, Name name) {
 TypeExpr resolve_type_name_in_definition(Context& cx, Name name) {
   TypeId id = lookup_type_name(cx, name);
   if (!id) {
-    const std::optional<Ident> ident = name_id(name).id_op();
+    const std::optional<Ident> ident = name_id(name).as_ident();
     if (!ident || name_qualifier(name)) return report_type_name(cx, name);
     cx.error(name_pos(name)) << "Type identifier " << *ident << is_not_visible;
     id = new_type_id(name_pos(name), *ident);

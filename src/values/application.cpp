@@ -1,6 +1,7 @@
 // Functions and their arguments. This is where overloading is resolved: of all meanings of a function and all typings
 // of its argument, the combinations that fit remain.
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "env/type_variables.h"
@@ -47,6 +48,25 @@ std::vector<Results> typed_components(Context& cx, List<ValueExpr> exprs) {
   return components;
 }
 
+// The sorts of the few typings of an argument, none if one of them is not a sort that relates to nothing but itself.
+class IsolatedSorts {
+ public:
+  static constexpr std::size_t most = 4;
+
+  bool add(TypeId sort) {
+    if (!sort || count_ == most) return false;
+    sorts_[count_++] = sort;
+    return true;
+  }
+
+  bool empty() const { return count_ == 0; }
+  std::span<const TypeId> sorts() const { return {sorts_.data(), count_}; }
+
+ private:
+  std::array<TypeId, most> sorts_{};
+  std::size_t count_ = 0;
+};
+
 // What a function or an operator is applied to: the alternatives of one argument, or those of a tuple of several. The
 // alternatives of a tuple that has too many to build are sought among its components, for each parameter.
 class Arguments {
@@ -63,20 +83,24 @@ class Arguments {
 
   bool empty() const { return components_.empty() && built_.empty(); }
 
-  // All of them, or those of the tuple that are built.
-  Results shown() const { return components_.empty() ? built_ : first_tuple_products(components_, count_); }
+  // The first of them that a message lists, and how many more there are, if any.
+  Results shown() const {
+    if (!components_.empty()) return first_tuple_products(components_, std::min(count_, most_listed_alternatives));
+    return {built_.begin(), built_.begin() + std::min(built_.size(), most_listed_alternatives)};
+  }
+  std::string beyond_shown() const {
+    if (!components_.empty()) return tuple_count_beyond(components_, most_listed_alternatives);
+    return built_.size() > most_listed_alternatives ? std::to_string(built_.size() - most_listed_alternatives) : "";
+  }
 
   bool rule_out(const Result& candidate) const { return components_.empty() && takes_none_of(candidate, built_); }
 
-  // The sorts of all the alternatives, when each is a sort that relates to nothing but itself.
-  std::optional<SmallVector<TypeId, 2>> isolated_sorts() const {
-    SmallVector<TypeId, 2> sorts;
-    if (!components_.empty() || built_.empty()) return std::nullopt;
-    for (const Result& argument : built_) {
-      const TypeId sort = isolated_sort(argument.type);
-      if (!sort) return std::nullopt;
-      sorts.push_back(sort);
-    }
+  // The sorts of all the alternatives, when they are few and each is a sort that relates to nothing but itself.
+  IsolatedSorts isolated_sorts() const {
+    IsolatedSorts sorts;
+    if (!components_.empty() || built_.size() > sorts.most) return sorts;
+    for (const Result& argument : built_)
+      if (!sorts.add(isolated_sort(argument.type))) return {};
     return sorts;
   }
 
@@ -138,7 +162,7 @@ Arguments check_argument_group(Context& cx, List<ValueExpr> exprs) {
 void report_unfit_arguments(Context& cx, Pos pos, List<ValueExpr> exprs, const Arguments& arguments,
                             const Results& functions) {
   const bool several = !exprs.empty() && !exprs.is_singleton();
-  cx.error(pos) << (several ? print_products_or(arguments.shown()) : print_results_or(arguments.shown()))
+  cx.error(pos) << (several ? print_products_or : print_results_or)(arguments.shown(), arguments.beyond_shown())
                 << "\ncannot be argument type for " << print_results_or(functions);
 }
 
@@ -154,8 +178,8 @@ Results apply_argument_group(Context& cx, Pos pos, const Results& functions, Lis
 // are put in order, once it is typed.
 Results apply_value_name(Context& cx, Pos pos, const ValueMeanings& meanings, List<ValueExpr> exprs) {
   const Arguments arguments = check_argument_group(cx, exprs);
-  const auto sorts = arguments.isolated_sorts();
-  const ValueIds candidates = sorts ? meanings.taking(cx, *sorts) : meanings.all(cx);
+  const IsolatedSorts sorts = arguments.isolated_sorts();
+  const ValueIds candidates = sorts.empty() ? meanings.all(cx) : meanings.taking(cx, sorts.sorts());
   Results results = resolve_application(cx, pos, value_ids_to_results(candidates), arguments);
   if (results.empty() && !meanings.empty() && !arguments.empty())
     report_unfit_arguments(cx, pos, exprs, arguments, value_ids_to_results(meanings.all(cx)));
@@ -177,9 +201,10 @@ enum class Fixity : std::uint8_t { prefix, infix };
 Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands) {
   const ValueIds meanings = lookup_value_name(cx, pos, name::name{pos, op});
   Results results = resolve_application(cx, pos, value_ids_to_results(meanings), operands);
+  const bool infix = fixity == Fixity::infix;
   if (results.empty() && !meanings.empty() && !operands.empty())
-    cx.error(pos) << (fixity == Fixity::infix ? "Argument types " + print_products_or(operands.shown())
-                                              : "Argument type " + print_results_or(operands.shown()))
+    cx.error(pos) << (infix ? "Argument types " : "Argument type ")
+                  << (infix ? print_products_or : print_results_or)(operands.shown(), operands.beyond_shown())
                   << "\nincompatible with " << op << " type "
                   << print_entry_types_or(std::vector(meanings.begin(), meanings.end()));
   return results;

@@ -16,7 +16,7 @@ VariableId clashing_variable(const Context& cx, IdOrOp name) {
 }
 
 ValueId predefined_op_clash(Context& cx, IdOrOp name, TypeExpr type) {
-  if (const auto op = name.op_op())
+  if (const auto op = name.as_op())
     for (ValueId meaning : cx.predefined.builtin_op_ids(*op))
       if (types_overlap(cx, type, Direction::nil, meaning->type)) return meaning;
   return nullptr;

@@ -1,5 +1,6 @@
 // Sets, lists and maps. The elements of a list are evaluated in order and may have effects; those of the others may
 // only read.
+#include "print/render.h"
 #include "types/accesses.h"
 #include "values/rules.h"
 
@@ -12,11 +13,16 @@ Results collections_of(Results elements) {
   return elements;
 }
 
+void report_elements_without_bound(Context& cx, Pos pos, const Results& element, const Results& later) {
+  cx.error(pos) << "Type " << print_results_or(element) << "\nand type " << print_results_or(later)
+                << "\ndo not share a least upper bound";
+}
+
 Results lub_element_results(Context& cx, Pos pos, List<ValueExpr> elements) {
   if (elements.empty()) return {plain_result(type_expr::any{})};
   std::vector<Branch> typed;
   for (ValueExpr element : elements) typed.push_back({pos, check_value_expr(cx, element)});
-  return join_branches(cx, std::move(typed), "Type ", "do not share a least upper bound");
+  return join_branches(cx, std::move(typed), report_elements_without_bound);
 }
 
 Results check_maplet(Context& cx, const ValueExprPair& pair) {
@@ -71,7 +77,7 @@ Results check_form(Context& cx, const value_expr::enum_map& map) {
   if (map.pairs.empty()) return {plain_result(type_expr::fin_map{type_expr::any{}, type_expr::any{}})};
   std::vector<Branch> maplets;
   for (const ValueExprPair& pair : map.pairs) maplets.push_back({map.pos, check_maplet(cx, pair)});
-  Results maps = join_branches(cx, std::move(maplets), "Type ", "are not compatible");
+  Results maps = join_branches(cx, std::move(maplets), report_incompatible_types);
   check_readonly_results(cx, map.pos, maps);
   return maps;
 }

@@ -33,7 +33,7 @@ Results check_elsif_branches(Context& cx, List<ElsifBranch> elsifs) {
     const Effects condition = check_operand(cx, elsif.pos, type_expr::bool_{}, elsif.condition);
     branches.push_back({elsif.pos, check_value_expr(cx, elsif.value), condition});
   }
-  return join_branches(cx, std::move(branches), "Type ", "are not compatible");
+  return join_branches(cx, std::move(branches), report_incompatible_types);
 }
 
 Results check_case_branch(Context& cx, const Result& selector, const CaseBranch& branch) {
@@ -43,6 +43,11 @@ Results check_case_branch(Context& cx, const Result& selector, const CaseBranch&
   else
     check_pattern(cx, branch.pos, selector.type, branch.pattern);
   return check_value_expr(cx, branch.value);
+}
+
+void report_case_branches_without_bound(Context& cx, Pos pos, const Results& branch, const Results& later) {
+  cx.error(pos) << "type " << print_results_or(branch) << "\nand type " << print_results_or(later)
+                << "\ndo not share a least upper bound";
 }
 
 }  // namespace
@@ -68,9 +73,9 @@ Results check_form(Context& cx, const value_expr::if_expr& conditional) {
 
   Results joined = lub_results(cx, has_elsifs ? lub_results(cx, then, elsifs) : then, otherwise);
   if (joined.empty() && !then.empty() && !otherwise.empty())
-    cx.error(conditional.pos) << "then type " << print_results_or(then)
-                              << (elsifs.empty() ? "" : "\nand elsif type " + print_results_or(elsifs))
-                              << "\nand else type " << print_results_or(otherwise) << "\nare not compatible";
+    cx.error(conditional.pos) << "then type " << print_results_or(then) << (elsifs.empty() ? "" : "\nand elsif type ")
+                              << print_results_or(elsifs) << "\nand else type " << print_results_or(otherwise)
+                              << "\nare not compatible";
   return add_effects(condition, std::move(joined));
 }
 
@@ -80,8 +85,7 @@ Results check_form(Context& cx, const value_expr::case_expr& selection) {
   std::vector<Branch> branches;
   for (const CaseBranch& branch : selection.branches)
     branches.push_back({branch.pos, check_case_branch(cx, selector, branch)});
-  return add_effects(selector.effects,
-                     join_branches(cx, std::move(branches), "type ", "do not share a least upper bound"));
+  return add_effects(selector.effects, join_branches(cx, std::move(branches), report_case_branches_without_bound));
 }
 
 Results check_form(Context& cx, const value_expr::while_expr& loop) {

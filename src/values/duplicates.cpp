@@ -24,7 +24,7 @@ Id find_offered_entry(ClassEnv env, IdOrOp name) {
   env = unwrapped(env);
   const std::optional<IdOrOp> inside = look_through_adapts(name, adapts_of(env));
   if (!inside) return nullptr;
-  const IdOrOp declared = inside->op_op() ? name : *inside;
+  const IdOrOp declared = inside->as_op() ? name : *inside;
   if (const auto* part = env.as<class_env::basic_env>()) return declarations<Id>(*part).find(declared);
   const auto& extend = env.get<class_env::extend_env>();
   const Id second = find_offered_entry<Id>(extend.second, declared);

@@ -5,6 +5,7 @@
 #include "env/value_checks.h"
 #include "print/render.h"
 #include "types/resolution.h"
+#include "values/kept_results.h"
 #include "values/rules.h"
 #include "values/type_values.h"
 
@@ -50,7 +51,9 @@ bool contains_any(TypeExpr type) {
 }  // namespace
 
 Results check_value_expr(Context& cx, ValueExpr expr) {
-  return expr.match([&](const auto& form) { return check_form(cx, form); });
+  Results results = expr.match([&](const auto& form) { return check_form(cx, form); });
+  if (cx.conditions.kept_results) keep_results(cx, expr, results);
+  return results;
 }
 
 Results check_expr_against(Context& cx, Pos pos, const Result& expected, ValueExpr expr) {
@@ -79,18 +82,20 @@ Result check_unique_value_expr(Context& cx, Pos pos, ValueExpr expr) {
   return plain_result(type_expr::any{});
 }
 
-Results join_branches(Context& cx, std::vector<Branch> branches, std::string_view opening, std::string_view verdict) {
+Results join_branches(Context& cx, std::vector<Branch> branches, BranchMismatch mismatch) {
   Results later = add_effects(branches.back().condition, std::move(branches.back().results));
   branches.pop_back();
   for (const Branch& branch : branches | std::views::reverse) {
     Results joined = lub_results(cx, branch.results, later);
-    if (joined.empty() && !branch.results.empty() && !later.empty())
-      cx.error(branch.pos) << opening << print_results_or(branch.results) << "\nand type " << print_results_or(later)
-                           << '\n'
-                           << verdict;
+    if (joined.empty() && !branch.results.empty() && !later.empty()) mismatch(cx, branch.pos, branch.results, later);
     later = add_effects(branch.condition, std::move(joined));
   }
   return later;
+}
+
+void report_incompatible_types(Context& cx, Pos pos, const Results& branch, const Results& later) {
+  cx.error(pos) << "Type " << print_results_or(branch) << "\nand type " << print_results_or(later)
+                << "\nare not compatible";
 }
 
 }  // namespace vek

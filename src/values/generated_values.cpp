@@ -103,18 +103,23 @@ std::vector<FoundChoice> found_choices(Context& cx, List<Choice> choices) {
   return found;
 }
 
+// Each pair of choices is compared; the type of each is made once, not once for each pair.
 void check_union_distinguishable(Context& cx, std::span<const FoundChoice> choices) {
-  for (; !choices.empty(); choices = choices.subspan(1)) {
-    const TypeId first = choices.front().id;
-    const TypeExpr first_type = type_of_type_id(first);
-    for (const auto& [pos, later] : choices.subspan(1))
-      if (types_overlap(cx, first_type, Direction::nil, type_of_type_id(later)))
-        cx.error(pos) << "Types of " << print_object_path(first->enclosing_objects) << first->name << " and "
-                      << print_object_path(later->enclosing_objects) << later->name << " are not distinguishable";
+  std::vector<TypeExpr> types;
+  for (const FoundChoice& choice : choices) types.push_back(type_of_type_id(choice.id));
+  for (std::size_t first = 0; first < choices.size(); ++first) {
+    const TypeId one = choices[first].id;
+    for (std::size_t later = first + 1; later < choices.size(); ++later) {
+      const TypeId other = choices[later].id;
+      if (types_overlap(cx, types[first], Direction::nil, types[later]))
+        cx.error(choices[later].pos) << "Types of " << print_object_path(enclosing_objects(one)) << one->name << " and "
+                                     << print_object_path(enclosing_objects(other)) << other->name
+                                     << " are not distinguishable";
+    }
   }
 }
 
-void define_union_coercion(Context& cx, TypeId id, const FoundChoice& choice) {
+void define_union_coercion(Context& cx, TypeId id, const FoundChoice& choice, UnionPaths& paths) {
   const TypeExpr type = type_of_type_id(id);
   const TypeExpr choice_type = type_of_type_id(choice.id);
   const ValueId from =
@@ -125,14 +130,16 @@ void define_union_coercion(Context& cx, TypeId id, const FoundChoice& choice) {
   if (!to) return;
   const Construction construction(cx, from, choice.pos, {choice_type}, FunctionArrow::partial);
   imply_definition(to, shared_construction(construction), construction.components.front(), false);
-  complete_coercion_paths(cx, id, choice.id);
+  paths.complete_step_to(choice.id);
 }
 
 void define_values(Context& cx, TypeId id, const type_def::union_& def) {
   const std::vector<FoundChoice> choices = found_choices(cx, def.choices);
   check_union_distinguishable(cx, choices);
+  UnionPaths paths(cx, id);
   for (const FoundChoice& choice : choices)
-    if (choice.id != id) define_union_coercion(cx, id, choice);
+    if (choice.id != id) define_union_coercion(cx, id, choice, paths);
+  paths.finish();
 }
 
 void define_values(Context& /*cx*/, TypeId /*id*/, const OneOf<type_def::sort, type_def::abbrev> auto& /*def*/) {}

@@ -1,5 +1,7 @@
 #include "values/hide_lists.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "env/adapts.h"
@@ -53,10 +55,10 @@ class InnerAdapts {
   NameSet new_names_;
 };
 
-enum class Clause : std::uint8_t { hide, rename };
-
 Clause clause_of(const Adapt& adapt) { return adapt.outside ? Clause::rename : Clause::hide; }
 
+// The list without its entries of the clause's kind that can have no effect, which are reported; the list itself when
+// it has none.
 Adapts clean_entries(Context& cx, Pos pos, Clause clause, Adapts adapts) {
   InnerAdapts inner;
   Adapts kept;
@@ -70,7 +72,7 @@ Adapts clean_entries(Context& cx, Pos pos, Clause clause, Adapts adapts) {
   }
   for (const auto& [role, item, fault] : objections)
     cx.error(pos) << role << " item " << item << ' ' << fault << ": ignored";
-  return kept;
+  return objections.empty() ? adapts : kept;
 }
 
 bool is_visible_in(IdOrOp name, ClassEnv env);
@@ -89,23 +91,64 @@ bool is_visible_in(IdOrOp name, ClassEnv env) {
   return inside && item_defined_in_class_env(*inside, env);
 }
 
-void check_list(Context& cx, Pos pos, Clause clause) {
-  const Adapts adapts = clean_entries(cx, pos, clause, adapts_of(cx.scope.node));
-  cx.scope.node = replace_adapts(cx.scope.node, adapts);
-  for (Adapts rest = adapts; !rest.empty(); rest = rest.tail()) {
-    const Adapt& adapt = rest.front();
-    if (clause_of(adapt) != clause) continue;
-    // An item that leads nowhere passes through a faulty renaming, which its own clause reports.
-    const auto declared = look_through_adapts(adapt.inside, rest.tail());
-    if (declared && !item_defined_in_class_env(*declared, cx.scope.node))
-      cx.error(pos) << (clause == Clause::hide ? "Hidden" : "Renamed") << " item " << adapt.inside << " not defined";
+// `look_through_adapts` through the entries behind one, for every entry, walking the list once from its end.
+class Translation {
+ public:
+  std::optional<IdOrOp> inside_name(IdOrOp outside) const {
+    const auto known = names_.find(outside.number());
+    return known == names_.end() ? outside : known->second;
   }
+
+  // The entry goes in front of those seen so far.
+  void add(const Adapt& adapt) {
+    const std::optional<IdOrOp> inside = inside_name(adapt.inside);
+    names_[adapt.inside.number()] = std::nullopt;
+    if (adapt.outside) names_[adapt.outside->number()] = inside;
+  }
+
+ private:
+  std::unordered_map<std::uint32_t, std::optional<IdOrOp>> names_;
+};
+
+// The items of the clause's kind that the part does not define, front first. An item that leads nowhere passes
+// through a faulty renaming, which its own clause reports.
+std::vector<IdOrOp> undefined_items(Clause clause, Adapts adapts, ClassEnv node) {
+  std::vector<IdOrOp> undefined;
+  Translation behind;
+  for (const Adapt& adapt : reversed(adapts)) {
+    if (clause_of(adapt) == clause) {
+      const auto declared = behind.inside_name(adapt.inside);
+      if (declared && !item_defined_in_class_env(*declared, node)) undefined.push_back(adapt.inside);
+    }
+    behind.add(adapt);
+  }
+  std::ranges::reverse(undefined);
+  return undefined;
 }
+
+std::size_t index_of(Clause clause) { return clause == Clause::hide ? 0 : 1; }
 
 }  // namespace
 
-void check_hide_list(Context& cx, Pos pos) { check_list(cx, pos, Clause::hide); }
+void HideListChecks::check(Context& cx, Pos pos, Clause clause) {
+  if (!node_ || !cx.scope.node.same_node(*node_)) undefined_ = {};
+  std::optional<std::vector<IdOrOp>>& undefined = undefined_[index_of(clause)];
+  if (!undefined) {
+    const Adapts adapts = adapts_of(cx.scope.node);
+    const Adapts cleaned = clean_entries(cx, pos, clause, adapts);
+    if (!cleaned.same_node(adapts)) {
+      cx.scope.node = replace_adapts(cx.scope.node, cleaned);
+      undefined_ = {};
+    }
+    undefined = undefined_items(clause, cleaned, cx.scope.node);
+    node_ = cx.scope.node;
+  }
+  for (IdOrOp item : *undefined)
+    cx.error(pos) << (clause == Clause::hide ? "Hidden" : "Renamed") << " item " << item << " not defined";
+}
 
-void check_rename_list(Context& cx, Pos pos) { check_list(cx, pos, Clause::rename); }
+void HideListChecks::check_hide_list(Context& cx, Pos pos) { check(cx, pos, Clause::hide); }
+
+void HideListChecks::check_rename_list(Context& cx, Pos pos) { check(cx, pos, Clause::rename); }
 
 }  // namespace vek

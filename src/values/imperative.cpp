@@ -53,7 +53,7 @@ Results check_choice(Context& cx, Pos pos, const Results& left, const Results& r
 }  // namespace
 
 std::optional<Results> check_variable_name(Context& cx, const value_expr::named_val& named) {
-  if (name_id(named.name).id_op())
+  if (name_id(named.name).as_ident())
     if (const VariableId variable = lookup_variable_name(cx, named.name)) return read_results(variable);
   return std::nullopt;
 }

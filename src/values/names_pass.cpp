@@ -70,11 +70,15 @@ class NamesPass final : public ClassPass {
     });
   }
 
-  void after_hide(const class_::hide& clause) override { check_hide_list(cx, item_pos(clause.items.front())); }
+  void after_hide(const class_::hide& clause) override {
+    hide_lists_.check_hide_list(cx, item_pos(clause.items.front()));
+  }
 
   void after_rename(const class_::rename& clause) override {
-    check_rename_list(cx, item_pos(clause.pairs.front().new_item));
+    hide_lists_.check_rename_list(cx, item_pos(clause.pairs.front().new_item));
   }
+
+  HideListChecks hide_lists_;
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "values/results.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ranges>
+#include <string>
+#include <vector>
 
 #include "types/accesses.h"
 #include "types/relation.h"
@@ -72,6 +75,45 @@ Results product_results(const Results& heads, const Results& products, std::size
   return results;
 }
 
+// A count that may not fit in a word: in base 10^9, the lowest digit first.
+class LongCount {
+ public:
+  void multiply(std::uint64_t factor) {
+    std::uint64_t carry = 0;
+    for (std::uint64_t& digit : digits_) {
+      const std::uint64_t product = digit * factor + carry;
+      digit = product % base;
+      carry = product / base;
+    }
+    for (; carry > 0; carry /= base) digits_.push_back(carry % base);
+  }
+
+  bool above(std::uint64_t small) const { return digits_.size() > 1 || digits_.front() > small; }
+
+  // Of a count above it.
+  void subtract(std::uint64_t small) {
+    for (std::uint64_t& digit : digits_) {
+      const bool borrow = digit < small;
+      digit = borrow ? digit + base - small : digit - small;
+      small = borrow ? 1 : 0;
+    }
+    while (digits_.size() > 1 && digits_.back() == 0) digits_.pop_back();
+  }
+
+  std::string text() const {
+    std::string text = std::to_string(digits_.back());
+    for (std::uint64_t digit : digits_ | std::views::reverse | std::views::drop(1)) {
+      const std::string lower = std::to_string(digit);
+      text += std::string(9 - lower.size(), '0') + lower;
+    }
+    return text;
+  }
+
+ private:
+  static constexpr std::uint64_t base = 1'000'000'000;
+  std::vector<std::uint64_t> digits_{1};
+};
+
 }  // namespace
 
 BuiltProducts built_products(std::span<const Results> components) {
@@ -88,6 +130,14 @@ Results first_tuple_products(std::span<const Results> components, std::size_t co
   for (const Results& component : components.first(components.size() - 1) | std::views::reverse)
     products = product_results(component, products, count);
   return products;
+}
+
+std::string tuple_count_beyond(std::span<const Results> components, std::size_t shown) {
+  LongCount count;
+  for (const Results& component : components) count.multiply(component.size());
+  if (!count.above(shown)) return {};
+  count.subtract(shown);
+  return count.text();
 }
 
 Results tuple_results(std::span<const Results> components) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include "env/context.h"
 #include "support/small_vector.h"
@@ -41,6 +42,10 @@ BuiltProducts built_products(std::span<const Results> components);
 
 // The first `count` alternatives of the tuple.
 Results first_tuple_products(std::span<const Results> components, std::size_t count);
+
+// How many alternatives the tuple has beyond its first `shown`, in decimal, or nothing if none: a tuple of many
+// typings has more than fit in a word.
+std::string tuple_count_beyond(std::span<const Results> components, std::size_t shown);
 
 // As many alternatives of the tuple as may be built.
 Results tuple_results(std::span<const Results> components);

@@ -96,9 +96,15 @@ struct Branch {
   Effects condition{};  // of an `elsif`
 };
 
+// Reports a branch whose typings share none with those of the branches after it.
+using BranchMismatch = void (*)(Context& cx, Pos pos, const Results& branch, const Results& later);
+
 // The least upper bounds, built from the last branch to the first. The one that does not fit those after it is
-// reported between the two texts: "Type Int / and type Bool / are not compatible".
-Results join_branches(Context& cx, std::vector<Branch> branches, std::string_view opening, std::string_view verdict);
+// reported by `mismatch`.
+Results join_branches(Context& cx, std::vector<Branch> branches, BranchMismatch mismatch);
+
+// "Type Int / and type Bool / are not compatible", of the branches of an `elsif` and the maplets of a map.
+void report_incompatible_types(Context& cx, Pos pos, const Results& branch, const Results& later);
 
 // ---- limitations.cpp
 

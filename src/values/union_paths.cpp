@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <ranges>
 #include <unordered_map>
-#include <unordered_set>
-#include <vector>
 
-#include "types/coercions.h"
 #include "types/relation.h"
 
 namespace vek {
 namespace {
+
+using TypeSet = std::unordered_set<TypeId>;
+using ListsRead = std::vector<std::pair<TypeId, Coercions>>;
+
+Coercions& coercions(TypeId id, Direction direction) {
+  return direction == Direction::up ? id->up_coercions : id->down_coercions;
+}
 
 Coercions drop_chain_headed_by(TypeId head, Coercions chains) {
   ListBuilder<Coercion> before;
@@ -21,8 +25,20 @@ Coercions drop_chain_headed_by(TypeId head, Coercions chains) {
   return chains;
 }
 
-bool chain_meets_chains(Coercion chain, Coercions others) {
-  return std::ranges::any_of(others, [&](Coercion other) { return first_common_type(chain, other) != nullptr; });
+PathGroup group_of(Coercions paths) {
+  auto entries = std::make_shared<TypeSet>();
+  for (Coercion chain : paths) entries->insert(chain.begin(), chain.end());
+  return {paths, std::move(entries)};
+}
+
+bool meets(Coercion chain, const TypeSet& entries) {
+  return std::ranges::any_of(chain, [&](TypeId id) { return entries.contains(id); });
+}
+
+bool may_meet(const TypeSet& a, const TypeSet& b) {
+  const TypeSet& smaller = a.size() < b.size() ? a : b;
+  const TypeSet& larger = a.size() < b.size() ? b : a;
+  return std::ranges::any_of(smaller, [&](TypeId id) { return larger.contains(id); });
 }
 
 // Follows the coercions in one direction, away from one type.
@@ -30,65 +46,157 @@ class PathSearch {
  public:
   PathSearch(Context& cx, TypeId start, Direction direction) : cx_(cx), start_(start), direction_(direction) {}
 
-  void complete_step_to(TypeId next) {
-    const Coercions paths = extend_chain(next);
-    coercions(start_) = check_coercion_ambiguity(drop_chain_headed_by(next, coercions(start_)), paths);
+  // All paths that begin with `head`, the step after the start.
+  PathGroup paths_from(TypeId head) { return extend_chain(head).group; }
+
+  // The chains of `first` that meet none of `second`, each other one reported; then `second`. Only a group whose
+  // types meet the others' is gone through chain by chain.
+  PathGroup check_coercion_ambiguity(const PathGroup& first, const PathGroup& second) {
+    if (!may_meet(*first.entries, *second.entries)) return joined(first, second);
+    return joined(group_of(without_chains_meeting(first.paths, *second.entries)), second);
+  }
+
+  Coercions without_chains_meeting(Coercions chains, const TypeSet& entries) {
+    return filter_list(chains, [&](Coercion chain) {
+      if (!meets(chain, entries)) return true;
+      report_ambiguity(chain.front());
+      return false;
+    });
   }
 
  private:
-  Coercions& coercions(TypeId id) const { return direction_ == Direction::up ? id->up_coercions : id->down_coercions; }
+  struct Found {
+    PathGroup group;
+    ListsRead lists_read;
+    bool settled;  // found without a message and without a cycle
+  };
 
-  // All paths that begin with `head`. Each type is followed only once: there can be exponentially many ways to it.
-  Coercions extend_chain(TypeId head) {
-    if (const auto known = paths_.find(head); known != paths_.end()) return known->second;
-    on_path_.insert(head);
-    const Coercions onward = extend_chains(coercions(head));
-    on_path_.erase(head);
-    if (onward.empty()) return paths_[head] = {Coercion{head}};
-    return paths_[head] = map_list(onward, [&](Coercion chain) { return chain.prepended(head); });
+  static PathGroup joined(const PathGroup& first, const PathGroup& second) {
+    if (first.paths.empty()) return second;
+    if (second.paths.empty()) return first;
+    auto entries = std::make_shared<TypeSet>(*first.entries);
+    entries->insert(second.entries->begin(), second.entries->end());
+    return {concat(first.paths, second.paths), std::move(entries)};
   }
 
-  Coercions extend_chains(Coercions chains) {
-    std::vector<Coercions> branches;
-    for (Coercion chain : filter_list(chains, [&](Coercion chain) { return check_not_on_path(chain.front()); }))
-      branches.push_back(extend_chain(chain.front()));
-    Coercions paths;
-    for (Coercions branch : branches | std::views::reverse) paths = check_coercion_ambiguity(branch, paths);
-    return paths;
+  std::unordered_map<TypeId, KnownCoercionPaths>& known() const {
+    return direction_ == Direction::up ? cx_.cache.known_paths_up : cx_.cache.known_paths_down;
+  }
+
+  // Each type is followed only once in a search: there can be exponentially many ways to it. What an earlier search
+  // found settled is taken over while the lists that it read are unchanged and none of them leads back to the path.
+  const Found& extend_chain(TypeId head) {
+    if (const auto found = found_.find(head); found != found_.end()) return found->second;
+    if (const KnownCoercionPaths* known = still_known(head))
+      return found_[head] = {known->group, known->lists_read, true};
+    on_path_.insert(head);
+    Found found = extend_chains(head);
+    on_path_.erase(head);
+    if (found.settled) known()[head] = {found.group, found.lists_read};
+    return found_[head] = std::move(found);
+  }
+
+  const KnownCoercionPaths* still_known(TypeId head) const {
+    const auto known = this->known().find(head);
+    if (known == this->known().end()) return nullptr;
+    for (const auto& [id, list] : known->second.lists_read)
+      if (!coercions(id, direction_).same_node(list) || on_path_.contains(id)) return nullptr;
+    return &known->second;
+  }
+
+  // A stored list holds one chain for each path below its first step; each distinct step is followed once, so that
+  // in `U2 = U1 | S2` the two paths of `U1 = S0 | S1` do not meet themselves.
+  Found extend_chains(TypeId head) {
+    const int reports = reports_;
+    Found found{group_of({}), {{head, coercions(head, direction_)}}, true};
+    TypeSet followed{head};
+    std::vector<PathGroup> branches;
+    for (Coercion chain : coercions(head, direction_)) {
+      if (!followed.insert(chain.front()).second) continue;
+      if (!check_not_on_path(chain.front())) {
+        found.settled = false;
+        continue;
+      }
+      const Found& below = extend_chain(chain.front());
+      found.settled = found.settled && below.settled;
+      for (const auto& read : below.lists_read)
+        if (followed.insert(read.first).second) found.lists_read.push_back(read);
+      branches.push_back(below.group);
+    }
+    for (const PathGroup& branch : branches | std::views::reverse)
+      found.group = check_coercion_ambiguity(branch, found.group);
+    found.group = prefixed(head, found.group);
+    found.settled = found.settled && reports_ == reports;
+    return found;
+  }
+
+  static PathGroup prefixed(TypeId head, const PathGroup& onward) {
+    if (onward.paths.empty()) return {{Coercion{head}}, std::make_shared<TypeSet>(TypeSet{head})};
+    auto entries = std::make_shared<TypeSet>(*onward.entries);
+    entries->insert(head);
+    return {map_list(onward.paths, [&](Coercion chain) { return chain.prepended(head); }), std::move(entries)};
   }
 
   // A cycle shows in both directions; it is reported in one.
-  bool check_not_on_path(TypeId id) const {
+  bool check_not_on_path(TypeId id) {
     if (!on_path_.contains(id)) return true;
-    if (direction_ == Direction::up) cx_.error(id->position) << "Circular union type " << id->name;
+    if (direction_ == Direction::up) {
+      ++reports_;
+      cx_.error(id->position) << "Circular union type " << id->name;
+    }
     return false;
   }
 
-  // The chains of `first` that meet none of `second`, then `second`.
-  Coercions check_coercion_ambiguity(Coercions first, Coercions second) const {
-    ListBuilder<Coercion> kept;
-    for (Coercion chain : first) {
-      if (chain_meets_chains(chain, second))
-        cx_.error(chain.front()->position) << (direction_ == Direction::up ? "Upward" : "Downward")
-                                           << " coercion for type " << chain.front()->name << " is ambiguous";
-      else
-        kept.push_back(chain);
-    }
-    return kept.finish(second);
+  void report_ambiguity(TypeId head) {
+    ++reports_;
+    cx_.error(head->position) << (direction_ == Direction::up ? "Upward" : "Downward") << " coercion for type "
+                              << head->name << " is ambiguous";
   }
 
   Context& cx_;
   TypeId start_;
   Direction direction_;
-  std::unordered_set<TypeId> on_path_{start_};
-  std::unordered_map<TypeId, Coercions> paths_;
+  int reports_ = 0;
+  TypeSet on_path_{start_};
+  std::unordered_map<TypeId, Found> found_;
 };
 
 }  // namespace
 
-void complete_coercion_paths(Context& cx, TypeId union_id, TypeId choice) {
-  PathSearch(cx, choice, Direction::up).complete_step_to(union_id);
-  PathSearch(cx, union_id, Direction::down).complete_step_to(choice);
+UnionPaths::UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id) {
+  for (Coercion chain : union_id->down_coercions) down_.push_back(group_of({chain}));
+}
+
+void UnionPaths::complete_step_to(TypeId choice) {
+  PathSearch up(cx_, choice, Direction::up);
+  const PathGroup upward = up.paths_from(union_);
+  choice->up_coercions = concat(
+      up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), *upward.entries), upward.paths);
+
+  PathSearch down(cx_, union_, Direction::down);
+  const PathGroup downward = down.paths_from(choice);
+  drop_first_chain_headed_by(choice);
+  for (PathGroup& group : down_)
+    if (may_meet(*group.entries, *downward.entries))
+      group = group_of(down.without_chains_meeting(group.paths, *downward.entries));
+  std::erase_if(down_, [](const PathGroup& group) { return group.paths.empty(); });
+  down_.push_back(downward);
+  changed_ = true;
+}
+
+// The chains of a group have one first entry.
+void UnionPaths::drop_first_chain_headed_by(TypeId head) {
+  const auto group = std::ranges::find(down_, head, [](const PathGroup& group) { return group.paths.front().front(); });
+  if (group == down_.end()) return;
+  *group = group_of(group->paths.tail());
+  if (group->paths.empty()) down_.erase(group);
+}
+
+void UnionPaths::finish() {
+  if (!changed_) return;
+  Coercions down;
+  for (const PathGroup& group : down_ | std::views::reverse) down = concat(group.paths, down);
+  union_->down_coercions = down;
 }
 
 }  // namespace vek

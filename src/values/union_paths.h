@@ -1,12 +1,31 @@
 // The coercion chains through unions of unions. The types pass has entered only the single steps.
 #pragma once
 
+#include <vector>
+
 #include "env/context.h"
 
 namespace vek {
 
-// Replaces the step between the union and its choice, in each direction, by all paths that begin with it. Reports the
-// types that can be reached in two ways, and the unions that are among their own choices.
-void complete_coercion_paths(Context& cx, TypeId union_id, TypeId choice);
+// Replaces the step between a union and each of its choices, in each direction, by all paths that begin with it.
+// Reports the types that can be reached in two ways, and the unions that are among their own choices.
+//
+// Only the union's own steps read its downward chains while its choices are completed, so they are kept here and
+// stored once, by `finish`: a union of many choices does not copy them all for each choice.
+class UnionPaths {
+ public:
+  UnionPaths(Context& cx, TypeId union_id);
+
+  void complete_step_to(TypeId choice);
+  void finish();
+
+ private:
+  void drop_first_chain_headed_by(TypeId head);
+
+  Context& cx_;
+  TypeId union_;
+  std::vector<PathGroup> down_;  // in the order of their chains
+  bool changed_ = false;
+};
 
 }  // namespace vek

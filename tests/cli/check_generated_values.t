@@ -94,3 +94,41 @@ its first union is defined: here A reaches W directly and through U.
   PATHS.vek:3:10: Downward coercion for type A is ambiguous
   Finished PATHS
   vekck completed: 3 error messages generated
+
+Each union of a chain declared bottom-up reaches each choice by one path, so nothing is ambiguous, and a choice's
+value stands for the union at the top; with twelve unions too, whichever way round they are declared. A choice that
+reaches a union through two different unions, A here through U and through V, is reported once in each direction.
+
+  $ cat > CHAIN.vek <<EOF
+  > scheme CHAIN =
+  >   class
+  >     type
+  >       S0, S1, S2, S3,
+  >       U1 = S0 | S1, U2 = U1 | S2, U3 = U2 | S3
+  >     value s : S0, u : U3 = s
+  >   end
+  > EOF
+  $ vekck CHAIN.vek
+  Checking CHAIN ... 
+  Finished CHAIN
+  vekck completed with no errors
+  $ python3 - <<EOF
+  > unions = ["U1 = S0 | S1"] + [f"U{i} = U{i - 1} | S{i}" for i in range(2, 13)]
+  > sorts = ", ".join(f"S{i}" for i in range(13))
+  > for name, order in ("UP", unions), ("DOWN", unions[::-1]):
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = class type {sorts}, {', '.join(order)} end\n")
+  > EOF
+  $ vekck UP.vek && vekck DOWN.vek
+  Checking UP ... 
+  Finished UP
+  vekck completed with no errors
+  Checking DOWN ... 
+  Finished DOWN
+  vekck completed with no errors
+  $ echo 'scheme MEET = class type A, B, C, U = A | B, V = A | C, W = U | V end' > MEET.vek
+  $ vekck MEET.vek
+  Checking MEET ... 
+  MEET.vek:1:41: Upward coercion for type U is ambiguous
+  MEET.vek:1:41: Downward coercion for type U is ambiguous
+  Finished MEET
+  vekck completed: 2 error messages generated

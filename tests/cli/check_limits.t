@@ -33,6 +33,50 @@ An index after an element object is reported at the object, once for each index,
         1 Finished B
         1 vekck completed: 199998 error messages generated
 
+Shapes whose checks once grew with the cube of their size. Hide clauses one inside the other, four items each, on one
+class:
+
+  $ python3 - > H.vek <<EOF
+  > print("scheme H =")
+  > print("".join(f"hide a{i}, b{i}, c{i}, d{i} in " for i in range(800)))
+  > print("class type " + ", ".join(f"a{i}, b{i}, c{i}, d{i}" for i in range(800)) + " end")
+  > EOF
+  $ timeout 5 vekck H.vek
+  Checking H ... 
+  Finished H
+  vekck completed with no errors
+
+A chain of eighty unions, each a choice of the next:
+
+  $ python3 - > U.vek <<EOF
+  > unions = ["U1 = S0 | S1"] + [f"U{i} = U{i - 1} | S{i}" for i in range(2, 81)]
+  > print("scheme U = class type " + ", ".join(f"S{i}" for i in range(81)) + ", " + ", ".join(unions) + " end")
+  > EOF
+  $ timeout 5 vekck U.vek
+  Checking U ... 
+  Finished U
+  vekck completed with no errors
+
+Eight hundred modules, each a scheme whose class is the scheme before; and three hundred schemes with a parameter, each
+with an object of the one before, where every module walks the classes of all those below it:
+
+  $ python3 - <<EOF
+  > open("E0.vek", "w").write("scheme E0 = class type T value x : Int end\n")
+  > for i in range(1, 801):
+  >     open(f"E{i}.vek", "w").write(f"E{i - 1}\nscheme E{i} = E{i - 1}\n")
+  > open("ELEM.vek", "w").write("scheme ELEM = class type Elem end\n")
+  > open("S0.vek", "w").write("ELEM\nscheme S0(E : ELEM) = class value v : E.Elem -> E.Elem v(e) is e end\n")
+  > for i in range(1, 301):
+  >     open(f"S{i}.vek", "w").write(
+  >         f"S{i - 1}, ELEM\nscheme S{i}(E : ELEM) =\n  class object O : S{i - 1}(E) value v : E.Elem -> E.Elem v(e) is O.v(e) end\n")
+  > EOF
+  $ timeout 20 vekck E800.vek 2>&1 | tail -2
+  Finished E800
+  vekck completed with no errors
+  $ timeout 20 vekck S300.vek 2>&1 | tail -2
+  Finished S300
+  vekck completed with no errors
+
 Twenty thousand meanings of one name, each a function of a sort of its own, are told apart by the sort that they
 take, where they are declared and where they are applied, in time and memory linear in their number: a meaning that
 repeats the sort of another is found, and so is an argument that none of them takes.
@@ -53,3 +97,51 @@ repeats the sort of another is found, and so is an argument that none of them ta
   O 0: Finished O
   D 0: D.vek:44006:5: Value identifier f already defined with type T0 -> Int
   U 0: U.vek:44006:23: S
+
+A message lists at most 64 alternatives, then how many more there are, so that a tuple of many typings, or a name
+of many meanings, does not write a message without bound: the first message of each module, its line that counts
+the rest, and its length.
+
+  $ cat > bounded.py <<EOF
+  > import sys
+  > modules = {
+  >     "TUPLE": "type T = " + " >< ".join(["Int"] * 300) + "\n  value e : T, e : Bool, f : Int >< Int -> Int,\n"
+  >              "    y : Int = f(" + ", ".join(["e"] * 16) + ")",
+  >     "WIDE": "value e : Int, e : Bool, f : Unit -> Int,\n    y : Int = f(" + ", ".join(["e"] * 64) + ")",
+  >     "MEANINGS": "type S, " + ", ".join(f"T{k}" for k in range(100)) + "\n  value s : S, "
+  >                 + ", ".join(f"f : T{k} -> Int" for k in range(100)) + ",\n    y : Int = f(s)",
+  >     "OPERANDS": "type " + ", ".join(f"T{k}" for k in range(9)) + "\n  value "
+  >                 + ", ".join(f"x : T{k}" for k in range(9)) + ",\n    y : Int = x + x",
+  >     "AMBIGUOUS": "type A, B, U = A | B\n  value x : A, x : B, f : " + " >< ".join(["U"] * 7) + " -> Int,\n"
+  >                  "    y : Int = f(" + ", ".join(["x"] * 7) + ")",
+  > }
+  > for name, body in modules.items():
+  >     open(f"{name}.vek", "w").write(f"scheme {name} =\nclass\n  {body}\nend\n")
+  > EOF
+  $ python3 bounded.py
+  $ for m in TUPLE WIDE MEANINGS OPERANDS AMBIGUOUS; do
+  >   timeout 10 vekck $m.vek > $m.out 2>&1
+  >   echo "$m $?: $(sed -n 2p $m.out | cut -c1-50) ... $(grep more $m.out), $(wc -l < $m.out) lines"
+  > done
+  TUPLE 0: TUPLE.vek:5:16: Bool and Bool and Bool and Bool an ... 65472 more alternatives, 69 lines
+  WIDE 0: WIDE.vek:4:16: Bool and Bool and Bool and Bool and ... 18446744073709551552 more alternatives, 69 lines
+  MEANINGS 0: MEANINGS.vek:5:16: S ... 36 more alternatives, 69 lines
+  OPERANDS 0: OPERANDS.vek:5:19: Argument types T8 and T8 or ... 17 more alternatives, 72 lines
+  AMBIGUOUS 0: AMBIGUOUS.vek:5:16: Ambiguity: result type Int can ... 64 more types, 68 lines
+
+Nested `with` clauses open each object once, however many of the combinations of their clauses name it: 40 objects
+O, each inside the one before, under 40 clauses `with O in`, where k is found through O.O. ... .O; and two objects
+under a thousand clauses.
+
+  $ nested_with() {
+  >   python3 -c "print('scheme W = class ' + 'object O : class ' * $1 + 'value k : Int ' + 'end ' * $1
+  >     + 'object E : ' + 'with O in ' * $2 + 'class value f : Int = k + 1 end end')" > W.vek
+  > }
+  $ nested_with 40 40; timeout 10 vekck W.vek
+  Checking W ... 
+  Finished W
+  vekck completed with no errors
+  $ nested_with 2 1000; timeout 10 vekck W.vek
+  Checking W ... 
+  Finished W
+  vekck completed with no errors

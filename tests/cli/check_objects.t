@@ -59,6 +59,54 @@ A `with` clause takes plain objects once each.
   Finished D
   vekck completed: 3 error messages generated
 
+An index that a `with` clause leaves on its object, as the u of x[u] in `with x[u][1]`, is checked wherever a name
+is sought through the object, but it is not sought through x[u] itself. Each of these ends with status 0 and the
+message of the clause first, under check, -c, -cc and -t alike: on a global object, a scheme, an embedded object and
+a formal parameter.
+
+  $ cat > inputs <<'END'
+  > object E : with x[u][1] in class object x[i : Int] : class end value f : Int = u end
+  > object E : with x[u]{a for b} in class object x[i : Int] : class end value f : Int = u end
+  > object E : with [| i : Int :- x[u] |] in class object x[i : Int] : class end value f : Int = u end
+  > scheme E = with A[c][1] in class object A[i : Int] : class end value c : Int axiom c = 1 end
+  > scheme E = class object x[i : Int] : class end, O : with x[u][1] in class value f : Int = u end end
+  > scheme E(x[i : Int] : class end) = with x[u][1] in class value f : Int = u end
+  > END
+  $ while read -r module; do
+  >   echo "$module" > E.vek
+  >   for job in "" -c -cc -t; do timeout 10 vekck $job E.vek >out 2>&1; echo "$? $(sed -n 2p out)"; done | uniq
+  > done < inputs
+  0 E.vek:1:17: Element objects not allowed in with clauses
+  0 E.vek:1:17: Fitting objects not allowed in with clauses
+  0 E.vek:1:31: Array objects not allowed in with clauses
+  0 E.vek:1:17: Element objects not allowed in with clauses
+  0 E.vek:1:58: Element objects not allowed in with clauses
+  0 E.vek:1:41: Element objects not allowed in with clauses
+
+In the first, u is sought as a variable and as a value through x[u], and each time x[u] is checked, with u sought
+elsewhere. A name that the index finds through another with-object is found there.
+
+  $ head -1 inputs > E.vek
+  $ vekck E.vek
+  Checking E ... 
+  E.vek:1:17: Element objects not allowed in with clauses
+  E.vek:1:19: Value name u hidden, renamed, or not defined
+  E.vek:1:19: Value name u hidden, renamed, or not defined
+  E.vek:1:80: Value name u hidden, renamed, or not defined
+  Finished E
+  vekck completed: 4 error messages generated
+  $ cat > F.vek <<EOF
+  > scheme F = class
+  >   object A : class value c : Int end, x[i : Int] : class end,
+  >     O : with A in with x[c][1] in class value f : Int = c end
+  > end
+  > EOF
+  $ vekck F.vek
+  Checking F ... 
+  F.vek:3:24: Element objects not allowed in with clauses
+  Finished F
+  vekck completed: 1 error message generated
+
 A variable or a channel is named by an identifier: a qualified operator finds none, and its qualifier is not looked
 at, whether it is an array without index or an element with one.
 

@@ -111,3 +111,26 @@ could be paired: then a name it lacks is sought outside.
   S.vek:1:27: Type identifier T is hidden, renamed, or not defined
   Finished G
   vekck completed: 4 error messages generated
+
+Among many meanings of a name, an outer one that may take any argument is still hidden by the inner ones that it
+overlaps, although none of them takes the argument, and one of another parameter type stays visible.
+
+  $ cat > H.vek <<EOF
+  > scheme H =
+  > extend
+  >   class type S value g : U -> Int, n : Nat -> Int end
+  > with class
+  >   type T0, T1, T2, T3, T4, T5, T6, T7, T8
+  >   value
+  >     g : T0 -> Int, g : T1 -> Int, g : T2 -> Int, g : T3 -> Int, g : T4 -> Int, g : T5 -> Int, g : T6 -> Int,
+  >     g : T7 -> Int, g : T8 -> Int, n : T0 -> Int, n : T1 -> Int, n : T2 -> Int, n : T3 -> Int, n : T4 -> Int,
+  >     n : T5 -> Int, n : T6 -> Int, n : T7 -> Int, n : T8 -> Int,
+  >     s : S, t : T8, a : Int = g(s), b : Int = g(t), c : Int = n(s)
+  > end
+  > EOF
+  $ vekck H.vek 2>&1 | grep -A 1 '^H.vek:10:'
+  H.vek:10:31: S
+  cannot be argument type for T8 -> Int or
+  --
+  H.vek:10:63: S
+  cannot be argument type for Nat -> Int or

@@ -71,6 +71,28 @@ no counterpart.
   
   vekck completed: 1 confidence condition generated
 
+A definition that initialises an object states what one does that initialises the same object through another
+element of the array around it: the qualifying expressions are not compared. Another object changes the definition.
+
+  $ cat > I.vek <<EOF
+  > theory I : axiom
+  >   |- class
+  >        object O[i : Nat] : class object N : class variable v : Int end, M : class variable v : Int end end
+  >        value f : Unit -> write any Unit f() is O[1].N.initialise, g : Unit -> write any Unit g() is O[1].N.initialise
+  >      end
+  >      {= class
+  >        object O[i : Nat] : class object N : class variable v : Int end, M : class variable v : Int end end
+  >        value f : Unit -> write any Unit f() is O[2].N.initialise, g : Unit -> write any Unit g() is O[1].M.initialise
+  >      end
+  > end
+  > EOF
+  $ vekck -c I.vek 2>/dev/null | sed -n '/^|- $/,$p'
+  |- 
+    -- I.vek:4:67: IC: value definition changed
+    all () : Unit :- g() is O[1].M.initialise
+  
+  vekck completed: 1 confidence condition generated
+
 Between objects and for the parameters of schemes. An operator of the formal parameter can be a predefined one of the
 actual.
 

@@ -322,3 +322,15 @@ gives, and none of its own.
   let j = 1 in j + true end
   
   vekck completed: 6 confidence conditions generated
+
+An operand is typed once, not again under each of the binders around it: the alternatives that checking found for
+its parts are kept while the expression is resolved.
+
+  $ { printf 'scheme B = class value b : Bool = '; for k in $(seq 1200); do printf 'card {x%d / 2 | x%d : Nat :- ' $k $k; done
+  >   printf true; for k in $(seq 1200); do printf '} > 0'; done; echo ' end'; } > B.vek
+  $ (ulimit -v 400000; timeout 5 vekck -c B.vek 2>/dev/null) > B.out
+  $ head -n 3 B.out; tail -n 1 B.out
+  B.vek:1:37402: CC:
+  -- application arguments and/or precondition
+  let x = x1200, y = 2 in y ~= 0 end
+  vekck completed: 1200 confidence conditions generated

@@ -31,7 +31,7 @@ TEST_F(Terms, EqualityIsStructuralAndSeesPositions) {
 TEST_F(Terms, FoldVisitsFromLeftToRight) {
   std::string seen;
   const ValueExpr sum = value_expr::val_infix{no_position, set_of({named("a"), named("b")}), Op::plus, named("c")};
-  fold(sum, [&](IdOrOp id) { seen += id.id_op().value_or(intern_text("?")).text(); });
+  fold(sum, [&](IdOrOp id) { seen += id.as_ident().value_or(intern_text("?")).text(); });
   EXPECT_EQ(seen, "abc");
 }
 
