@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t unreachable = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t deepest = 4000;  // nested derivations, well within the stack of a fuzzer's thread
 constexpr std::size_t line_length = 80;
+constexpr std::size_t small_budget = 8;  // below which a rule that cannot grow may waste it: `()`, an empty list
 const std::array<std::string, 3> module_names{"A", "B", "C"};
 // Module names among them, so that instantiations and qualifiers find modules.
 const std::array<std::string, 7> identifiers{"x", "y", "f", "O", "T", "B", "C"};
@@ -161,11 +162,11 @@ void ModuleGenerator::expand_rule(std::string_view head, const GrammarRule& rule
   }
 }
 
-// The next step of the route to a rare rule, if the case has one; otherwise, among the rules that fit the budget,
-// mostly one that can grow while budget is left. In most cases a phrase keeps to a favourite rule, so that a construct
-// nests or repeats: `with O in with O in ...`, `f : T, f : T, ...`. Otherwise a phrase recurses on itself in half of
-// its choices only, so that its budget reaches its other forms too (an operand is not always an operator), and often
-// takes the rule taken least so far, so that rare constructs come too.
+// The next step of the route to a rare rule, if the case has one; otherwise, among the rules that fit the budget, one
+// that can grow while more than a small budget is left. In most cases a phrase keeps to a favourite rule, so that a
+// construct nests or repeats: `with O in with O in ...`, `f : T, f : T, ...`. Otherwise a phrase recurses on itself in
+// half of its choices only, so that its budget reaches its other forms too (an operand is not always an operator), and
+// often takes the rule taken least so far, so that rare constructs come too.
 const GrammarRule& ModuleGenerator::choose(std::string_view phrase, std::size_t budget) {
   const std::vector<GrammarRule>& rules = grammar_.phrases.find(phrase)->second;
   if (!steps_.empty() && steps_.front().phrase == phrase) {
@@ -182,7 +183,7 @@ const GrammarRule& ModuleGenerator::choose(std::string_view phrase, std::size_t 
     if (cost < budget && std::ranges::any_of(rules[i].symbols, grows)) growing.push_back(i);
   }
   if (fitting.empty() || depth_ > deepest) return rules[cheapest_.find(phrase)->second];
-  std::vector<std::size_t> pool = growing.empty() || below(4) == 0 ? fitting : growing;
+  std::vector<std::size_t> pool = growing.empty() || (budget <= small_budget && below(4) == 0) ? fitting : growing;
   auto favourite = favourites_.find(phrase);
   if (favourite == favourites_.end())
     favourite = favourites_.emplace(std::string(phrase), below(2) == 0 ? below(rules.size()) : rules.size()).first;
