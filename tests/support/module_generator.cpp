@@ -106,6 +106,7 @@ std::string ModuleGenerator::fuzz_case(std::size_t budget) {
   steps_.clear();
   if (below(2) == 0) steps_ = route_to_rarest();
   loyalty_ = below(5);
+  extra_names_ = below(4) == 0 ? below(budget / 4 + 1) : 0;
   focus_ = below(5);
   const std::size_t files = 1 + below(module_names.size());
   std::vector<std::pair<std::string, std::string>> modules;
@@ -225,7 +226,10 @@ std::string ModuleGenerator::token(std::string_view terminal) {
   const auto named_module = [&] { return context_names_[below(context_names_.size())]; };
   if (terminal == "IDENT" && in_context_) return named_module();
   if (terminal == "IDENT" && !module_name_.empty()) return std::exchange(module_name_, {});
-  if (terminal == "IDENT") return identifiers[below(identifiers.size())];
+  if (terminal == "IDENT") {
+    const std::size_t name = below(identifiers.size() + extra_names_);
+    return name < identifiers.size() ? identifiers[name] : "n" + std::to_string(name - identifiers.size());
+  }
   if (terminal == "FILE_PATH") return "./" + named_module();
   if (terminal == "INT_LIT") return std::to_string(below(4));
   if (terminal == "REAL_LIT") return "1.5";
