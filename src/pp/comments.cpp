@@ -100,16 +100,14 @@ class CommentKeeper {
     return join_comments(box, read_over_text(text), joint);
   }
 
-  // Own-line comments before a close text go below it, with those that stand below it in the source, so that printing
-  // the output again finds them where it puts them: in `f(x` `-- c` `)`, as in `f(x)` `-- c`, the comment is held for
-  // the next text.
+  // Own-line comments before a close text go below it, with those that follow it in the source, so that printing the
+  // output again finds them where it puts them: in `f(x` `-- c` `)`, as in `f(x)` `-- c`, the comment is held for the
+  // next text. A comment on the line of the close text then goes below them, which keeps the order.
   Box attach_after_close(Box box, std::string_view close) {
     if (is_spacing(close)) return box;
     const Boxes before = std::exchange(pending_pieces_, {});
     const Boxes after = read_over_text(close);
     if (before.empty()) return join_comments(box, after, comment_joint);
-    if (!after.empty() && !begins_line(after.front()))
-      return join_comments(joined(box, h_box(before)), after, comment_joint);
     ListBuilder<Box> pieces;
     pieces.append(before);
     pending_pieces_ = pieces.finish(after);

@@ -206,7 +206,8 @@ only they follow.
   $ vekck -pl 30 K.vek | cmp - once
 
 A comment on a line of its own before a closing bracket is printed below the bracket, where printing the output
-again finds it; one before the arguments of a name goes on a line of its own, whatever the name's length.
+again finds it, and a comment on the bracket's line follows it there. One before the arguments of a name goes on a
+line of its own, whatever the name's length.
 
   $ cat > P.vek <<EOF
   > scheme P = class
@@ -217,7 +218,11 @@ again finds it; one before the arguments of a name goes on a line of its own, wh
   >     f : Int -> Int
   >     f(n) is mk
   >       -- a name of two letters
-  >       (n)
+  >       (n),
+  >     g : Int -> Int
+  >     g(n) is f(n
+  >       -- before the bracket
+  >     ) -- after it
   > end
   > EOF
   $ vekck -pl 30 P.vek > once
@@ -234,7 +239,12 @@ again finds it; one before the arguments of a name goes on a line of its own, wh
           mk
             -- a name of two
             -- letters
-          (n) 
+          (n),
+        \t (esc)
+        g : Int -> Int
+        g(n) is f(n) 
+    -- before the bracket
+    -- after it
     end
   $ cp once P.vek
   $ vekck -pl 30 P.vek | cmp - once
