@@ -67,7 +67,12 @@ void check_value_def(Context& cx, const Function& def) {
     check_post_condition(cx, def.post, result.type);
 }
 
+// All that checking a value definition builds ends with it: the types of its parts, its parameters, the alternatives
+// that it weighs. So it is built on a heap of its own, and the cache of lookups, which may keep some of it, is set
+// back before that heap ends.
 void check_def(Context& cx, ValueDef def) {
+  const Heap own_heap;
+  const Override<CheckCache> own_cache(cx.cache, {});
   def.match([&](const auto& d) { check_value_def(cx, d); });
 }
 
