@@ -228,7 +228,8 @@ std::string ModuleGenerator::token(std::string_view terminal) {
   if (terminal == "IDENT" && !module_name_.empty()) return std::exchange(module_name_, {});
   if (terminal == "IDENT") {
     const std::size_t name = below(identifiers.size() + extra_names_);
-    return name < identifiers.size() ? identifiers[name] : "n" + std::to_string(name - identifiers.size());
+    if (name < identifiers.size()) return identifiers[name];
+    return std::string("n").append(std::to_string(name - identifiers.size()));
   }
   if (terminal == "FILE_PATH") return "./" + named_module();
   if (terminal == "INT_LIT") return std::to_string(below(4));
