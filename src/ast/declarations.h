@@ -24,7 +24,8 @@ class SlotIndex {
   using Slot = std::uint32_t;
   static constexpr Slot no_slot = UINT32_MAX;
 
-  void cover(Slot count, FunctionRef<Key(Slot)> key_of);
+  // The arrays grow on `heap`, the one that the index lives on.
+  void cover(Heap& heap, Slot count, FunctionRef<Key(Slot)> key_of);
 
   // The chain of slots to try for a key. It can hold other keys too.
   Slot newest(Key key) const { return buckets_[bucket_of(key)]; }
@@ -52,7 +53,8 @@ class Declarations {
  public:
   [[nodiscard]] Declarations with(Id entry) const {
     Declarations longer = *this;
-    if (!store_ || store_->size != size_) longer.store_ = make<Store>(store_ ? store_->entries : nullptr, size_, size_);
+    if (!store_ || store_->size != size_)
+      longer.store_ = make<Store>(&Heap::current(), store_ ? store_->entries : nullptr, size_, size_);
     longer.store_->push_back(entry);
     ++longer.size_;
     return longer;
@@ -107,7 +109,10 @@ class Declarations {
   bool operator==(const Declarations&) const = default;
 
  private:
+  // A store and its indexes grow on the heap that it was made on, though a lookup or a longer view may come while a
+  // heap nested in that one is current.
   struct Store {
+    Heap* heap;
     Id* entries;  // while size equals capacity, this may be the array of the store that this one branched from
     Slot size;
     Slot capacity;
@@ -118,7 +123,7 @@ class Declarations {
     void push_back(Id entry) {
       if (size == capacity) {
         capacity = std::max<Slot>(4, 2 * capacity);
-        Id* larger = make_array<Id>(capacity);
+        Id* larger = make_array<Id>(capacity, *heap);
         std::copy_n(entries, size, larger);
         entries = larger;
       }
@@ -148,7 +153,7 @@ class Declarations {
       return SlotIndex::no_slot;
     }
     SlotIndex& index = store_->*which;
-    index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); });
+    index.cover(*store_->heap, size_, [&](Slot slot) { return key_of(store_->entries[slot]); });
     for (Slot slot = index.newest(key); slot != SlotIndex::no_slot; slot = index.before(slot))
       if (slot < size_ && index.key_at(slot) == key && accept(slot)) return slot;
     return SlotIndex::no_slot;

@@ -31,11 +31,13 @@ Direction flip_direction(Direction direction) {
 
 FunctionArrow combine_arrows(FunctionArrow a, FunctionArrow b) { return a == FunctionArrow::total ? b : a; }
 
-// The type built from these fields, which is `first` itself if they are its own.
+// The type built from these fields, which is `first` or `second` itself if they are its own: relating `Nat-set` with
+// `Int-set` gives the second, and builds nothing.
 template <class C>
-TypeExpr rebuilt(TypeExpr first, const C& fields) {
-  const C* own = first.as<C>();
-  return own && same_nodes(*own, fields) ? first : fields;
+TypeExpr rebuilt(TypeExpr first, TypeExpr second, const C& fields) {
+  for (const TypeExpr side : {first, second})
+    if (const C* own = side.as<C>(); own && same_nodes(*own, fields)) return side;
+  return fields;
 }
 
 // It has been reported, and relates to everything.
@@ -158,14 +160,14 @@ class Relation {
     if (a.type.is<fun>() && b.type.is<fun>()) return relate_functions(a, b);
     if (const auto *x = a.type.as<product>(), *y = b.type.as<product>();
         x && y && x->components.length() == y->components.length())
-      return build(a, product{relate_product_components(a, x->components, b, y->components)});
+      return build(a, b, product{relate_product_components(a, x->components, b, y->components)});
     return std::nullopt;
   }
 
   template <class Finite, class Infinite, class... Components>
   TypeExpr collection(const Side& a, const Side& b, Components... components) const {
-    if (a.type.is<Finite>() && b.type.is<Finite>()) return build(a, Finite{components...});
-    return build(a.type.is<Infinite>() ? a : b, Infinite{components...});
+    if (a.type.is<Finite>() && b.type.is<Finite>()) return build(a, b, Finite{components...});
+    return build(a, b, Infinite{components...});
   }
 
   TypeExpr relate_functions(const Side& a, const Side& b) {
@@ -176,19 +178,22 @@ class Relation {
     if (failed_) return none{};
     const Result result{relate(a.part(f.result.type), b.part(g.result.type)),
                         union_effects(f.result.effects, g.result.effects)};
-    return build(a, fun{parameter, combine_arrows(f.arrow, g.arrow), result});
+    return build(a, b, fun{parameter, combine_arrows(f.arrow, g.arrow), result});
   }
 
+  // The related components, as the list of either side where they are its own.
   List<TypeExpr> relate_product_components(const Side& a, List<TypeExpr> xs, const Side& b, List<TypeExpr> ys) {
     if (xs.empty()) return xs;
     const TypeExpr head = relate(a.part(xs.front()), b.part(ys.front()));
     const List<TypeExpr> tail = relate_product_components(a, xs.tail(), b, ys.tail());
-    return failed_ || (head.same_node(xs.front()) && tail.same_node(xs.tail())) ? xs : tail.prepended(head);
+    if (failed_ || (head.same_node(xs.front()) && tail.same_node(xs.tail()))) return xs;
+    if (head.same_node(ys.front()) && tail.same_node(ys.tail())) return ys;
+    return tail.prepended(head);
   }
 
   template <class C>
-  TypeExpr build(const Side& like, const C& fields) const {
-    return failed_ ? none{} : rebuilt(like.type, fields);
+  TypeExpr build(const Side& a, const Side& b, const C& fields) const {
+    return failed_ ? none{} : rebuilt(a.type, b.type, fields);
   }
 
   // A bound variable is related with the direction of its binding, whichever side it stands on.

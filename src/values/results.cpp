@@ -52,27 +52,33 @@ namespace {
 
 constexpr std::size_t most_built_components = std::size_t{1} << 20;
 
-Result head_product_result(TypeExpr head_type, const Result& head, const Result& rest) {
-  return {type_expr::product{rest.type.get<type_expr::product>().components.prepended(head_type)},
-          union_effects(head.effects, rest.effects)};
+// The components of one alternative of a tuple, and its effects. Its product type is built once it is complete, so
+// that `(a, b, c)` builds one product, not three.
+struct TupleAlternative {
+  List<TypeExpr> components;
+  Effects effects;
+};
+using TupleAlternatives = SmallVector<TupleAlternative, 1>;
+
+TupleAlternative last_component(const Result& last) { return {{last.type}, last.effects}; }
+
+TupleAlternative with_head(TypeExpr head_type, const Result& head, const TupleAlternative& rest) {
+  return {rest.components.prepended(head_type), union_effects(head.effects, rest.effects)};
 }
 
-Result singleton_product_result(Result result) {
-  result.type = type_expr::product{{result.type}};
-  return result;
-}
+Result product_result(const TupleAlternative& tuple) { return {type_expr::product{tuple.components}, tuple.effects}; }
 
-// Each head, without its brackets and subtypes, in front of each product; only the first `limit` of them.
-Results product_results(const Results& heads, const Results& products, std::size_t limit) {
-  Results results;
+// Each head, without its brackets and subtypes, in front of each tuple; only the first `limit` of them.
+TupleAlternatives with_heads(const Results& heads, const TupleAlternatives& tuples, std::size_t limit) {
+  TupleAlternatives longer;
   for (const Result& head : heads) {
     const TypeExpr first = strip_brackets_and_subtypes(head.type);
-    for (const Result& rest : products) {
-      if (results.size() == limit) return results;
-      results.push_back(head_product_result(first, head, rest));
+    for (const TupleAlternative& rest : tuples) {
+      if (longer.size() == limit) return longer;
+      longer.push_back(with_head(first, head, rest));
     }
   }
-  return results;
+  return longer;
 }
 
 // A count that may not fit in a word: in base 10^9, the lowest digit first.
@@ -124,11 +130,13 @@ BuiltProducts built_products(std::span<const Results> components) {
 }
 
 Results first_tuple_products(std::span<const Results> components, std::size_t count) {
-  Results products;
-  for (const Result& last : components.back() | std::views::take(count))
-    products.push_back(singleton_product_result(last));
+  TupleAlternatives tuples;
+  for (const Result& last : components.back() | std::views::take(count)) tuples.push_back(last_component(last));
   for (const Results& component : components.first(components.size() - 1) | std::views::reverse)
-    products = product_results(component, products, count);
+    tuples = with_heads(component, tuples, count);
+  Results products;
+  products.reserve(tuples.size());
+  for (const TupleAlternative& tuple : tuples) products.push_back(product_result(tuple));
   return products;
 }
 
@@ -145,12 +153,12 @@ Results tuple_results(std::span<const Results> components) {
 }
 
 Result tuple_product(std::span<const Results> components, std::span<const std::size_t> chosen) {
-  Result product = singleton_product_result(components.back()[chosen.back()]);
+  TupleAlternative tuple = last_component(components.back()[chosen.back()]);
   for (std::size_t k = components.size() - 1; k-- > 0;) {
     const Result& head = components[k][chosen[k]];
-    product = head_product_result(strip_brackets_and_subtypes(head.type), head, product);
+    tuple = with_head(strip_brackets_and_subtypes(head.type), head, tuple);
   }
-  return product;
+  return product_result(tuple);
 }
 
 std::optional<Result> lub_result_with_results(Context& cx, const Result& result, const Results& others) {
