@@ -72,7 +72,7 @@ class CommentKeeper {
       group.items = attach_item_comments(group.items, group.separator);
     else
       move_open_into_items(group, after_open);
-    return attach_around(make_group(group), group.close, comment_joint);
+    return attach_after_close(make_group(group), group.close);
   }
 
   // Only an item can carry comments.
@@ -100,6 +100,20 @@ class CommentKeeper {
     return join_comments(box, read_over_text(text), joint);
   }
 
+  // Own-line comments before a close text go below it, with those that follow it in the source, so that printing the
+  // output again finds them where it puts them: in `f(x` `-- c` `)`, as in `f(x)` `-- c`, the comment is held for the
+  // next text. A comment on the line of the close text then goes below them, which keeps the order.
+  Box attach_after_close(Box box, std::string_view close) {
+    if (is_spacing(close)) return box;
+    const Boxes before = std::exchange(pending_pieces_, {});
+    const Boxes after = read_over_text(close);
+    if (before.empty()) return join_comments(box, after, comment_joint);
+    ListBuilder<Box> pieces;
+    pieces.append(before);
+    pending_pieces_ = pieces.finish(after);
+    return box;
+  }
+
   Boxes read_over_text(std::string_view text) {
     return is_spacing(text) ? Boxes{} : reader_.skip_source_token(strip_blanks(text));
   }
@@ -107,14 +121,17 @@ class CommentKeeper {
   Box join_comments(Box box, Boxes pieces, std::string_view separator) {
     if (pieces.empty()) return box;
     if (!begins_line(pieces.front())) return glued(box, separator, pieces);
-    pending_comments_ = h_box(pieces);
+    pending_pieces_ = pieces;
     return box;
   }
 
-  std::optional<Box> take_pending() { return std::exchange(pending_comments_, std::nullopt); }
+  std::optional<Box> take_pending() {
+    const Boxes pieces = std::exchange(pending_pieces_, {});
+    return pieces.empty() ? std::nullopt : std::optional<Box>(h_box(pieces));
+  }
 
   CommentReader reader_;
-  std::optional<Box> pending_comments_;
+  Boxes pending_pieces_;  // of the comments held back for the next text
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -57,9 +58,25 @@ class LayoutEngine {
     cursor_.column = indent_;
   }
 
+  // Where a comment that begins a line in the source may stand: no text before it on the line. The cursor can stand at
+  // the indentation after a text, as after `mk` in `mk(x)` when the arguments are indented past it.
+  bool at_line_start() const {
+    return cursor_.column == indent_ && (!last_text_index_ || last_text_.line != cursor_.line);
+  }
+
+  // A comment can follow a line comment on its line only by becoming part of it.
+  bool after_line_comment() const {
+    return last_text_index_ && last_text_.line == cursor_.line && last_text_role_ == TextRole::line_comment;
+  }
+
+  void start_comment(bool newline_before) {
+    if ((newline_before && !at_line_start()) || after_line_comment()) new_line();
+  }
+
   void move(Mark part, Coord offset) {
     layout_.adjust(part, offset);
     cursor_ = cursor_ + offset;
+    if (last_text_index_ && *last_text_index_ >= part.index) last_text_.line += offset.line;
   }
 
   // An indented item counts from where it would begin without its indentation.
@@ -75,6 +92,11 @@ class LayoutEngine {
   // ---- Texts
 
   void put(std::string_view text, TextRole role = TextRole::code) {
+    if (!is_spacing(text)) {
+      last_text_index_ = layout_.text_count();
+      last_text_ = cursor_;
+      last_text_role_ = role;
+    }
     layout_.at(text, cursor_, role);
     cursor_.column += role == TextRole::code ? width_of(text) : width_of_comment(text);
   }
@@ -113,7 +135,7 @@ class LayoutEngine {
   }
 
   void place_block_comm(const box::block_comm& piece) {
-    if (piece.newline_before && cursor_.column != indent_) new_line();
+    start_comment(piece.newline_before);
     const bool open = piece.goes_on || piece.text.find('\n') != std::string_view::npos;
     put(piece.text, open ? TextRole::open_block_comment : TextRole::block_comment);
     separator_suppressed_ = true;
@@ -121,7 +143,7 @@ class LayoutEngine {
   }
 
   void place_line_comm(const box::line_comm& piece) {
-    if (piece.newline_before && cursor_.column != indent_) new_line();
+    start_comment(piece.newline_before);
     put(piece.text, TextRole::line_comment);
     separator_suppressed_ = true;
     newline_pending_ = true;
@@ -286,10 +308,13 @@ class LayoutEngine {
   Layout layout_;
   Coord cursor_;
   int indent_ = 0;
-  bool newline_pending_ = false;       // a comment has ended the line: the next visible text starts a new one
-  bool separator_suppressed_ = false;  // the last text was a comment
-  bool heh_separator_used_ = false;    // a comment joint has been placed since a list last ended
-  std::vector<Mark> hov_prefix_;       // the items that stand side by side so far, of every hov_box under way
+  bool newline_pending_ = false;                // a comment has ended the line: the next visible text starts a new one
+  bool separator_suppressed_ = false;           // the last text was a comment
+  bool heh_separator_used_ = false;             // a comment joint has been placed since a list last ended
+  std::vector<Mark> hov_prefix_;                // the items that stand side by side so far, of every hov_box under way
+  Coord last_text_;                             // where the last text that is not mere spacing begins
+  std::optional<std::size_t> last_text_index_;  // and its place in the layout, once there is one
+  TextRole last_text_role_ = TextRole::code;
 };
 
 }  // namespace

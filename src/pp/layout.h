@@ -69,6 +69,8 @@ class Layout {
     last_ = last_ + offset;
   }
 
+  std::size_t text_count() const { return texts_.size(); }
+
   // Notes that the part is an indented item.
   void inden(Mark part) { ++texts_[part.index].indens; }
 

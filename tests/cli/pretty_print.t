@@ -205,6 +205,50 @@ only they follow.
   $ cp once K.vek
   $ vekck -pl 30 K.vek | cmp - once
 
+A comment on a line of its own before a closing bracket is printed below the bracket, where printing the output
+again finds it, and a comment on the bracket's line follows it there. One before the arguments of a name goes on a
+line of its own, whatever the name's length.
+
+  $ cat > P.vek <<EOF
+  > scheme P = class
+  >   value
+  >     s : Int-set = {1, 2
+  >       -- the small ones
+  >     },
+  >     f : Int -> Int
+  >     f(n) is mk
+  >       -- a name of two letters
+  >       (n),
+  >     g : Int -> Int
+  >     g(n) is f(n
+  >       -- before the bracket
+  >     ) -- after it
+  > end
+  > EOF
+  $ vekck -pl 30 P.vek > once
+  $ cat once
+  scheme P = 
+    class 
+      value 
+        s : Int-set = {1, 2} 
+        -- the small ones
+        ,
+        \t (esc)
+        f : Int -> Int
+        f(n) is 
+          mk
+            -- a name of two
+            -- letters
+          (n),
+        \t (esc)
+        g : Int -> Int
+        g(n) is f(n) 
+    -- before the bracket
+    -- after it
+    end
+  $ cp once P.vek
+  $ vekck -pl 30 P.vek | cmp - once
+
 A comment after an opening bracket gets no blank that the source does not have, and nothing but a comment follows
 a line comment on its line. The last comment of a file needs no line end.
 

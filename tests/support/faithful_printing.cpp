@@ -17,6 +17,7 @@ struct Comment {
 struct Content {
   std::vector<std::string> tokens;
   std::vector<Comment> comments;
+  std::size_t places = 0;  // the tokens so far that a comment can stand after: not closing brackets
 };
 
 std::vector<Token> scan(std::string_view text) {
@@ -30,6 +31,11 @@ std::vector<Token> scan(std::string_view text) {
 // Printing adds brackets by precedence and drops those around a theory form, such as (in C |- e). That they enclose
 // the same terms is for a comparison of the terms to tell.
 bool is_round_bracket(const Token& token) { return token.text == "(" || token.text == ")"; }
+
+// An own-line comment before a closing bracket is printed after it, and so after all of `]|]` or `} |}`.
+bool is_closing_bracket(const Token& token) {
+  return token.text == "]" || token.text == "}" || token.text == "|}" || token.text == "|]" || token.text == ".>";
+}
 
 std::string meaning(const Token& token) {
   if (token.kind == TokenKind::char_literal) return "character " + std::to_string(token.code);
@@ -55,7 +61,7 @@ void add_comments(Content& content, std::string_view gap) {
     std::string text(gap.substr(start, comment_length(gap.substr(start))));
     start += text.size();
     std::erase_if(text, [&](char c) { return white_space.find(c) != std::string_view::npos; });
-    content.comments.push_back({text, content.tokens.size()});
+    content.comments.push_back({text, content.places});
   }
 }
 
@@ -70,6 +76,7 @@ Content content_of(std::string_view file) {
     const auto begin = static_cast<std::size_t>(token.text.data() - all.data());
     add_comments(content, all.substr(gap, begin - gap));
     if (!is_round_bracket(token)) content.tokens.push_back(meaning(token));
+    if (!is_round_bracket(token) && !is_closing_bracket(token)) ++content.places;
     gap = begin + token.text.size();
   }
   return content;

@@ -1,6 +1,6 @@
 // Pretty printing loses nothing, wherever a comment stands: a line comment and a block comment are put into every gap
-// between the tokens of a module in turn, and the module is printed at two line lengths. Printing the output of a
-// module again gives the same text.
+// between the tokens of a module in turn, and the module is printed at two line lengths. Printing the output again
+// gives the same text, with or without the comment.
 #include "support/faithful_printing.h"
 
 #include <gtest/gtest-spi.h>
@@ -89,6 +89,8 @@ std::string printing_fault_at(const std::string& path, const std::string& source
   try {
     write_file(path, printed);
     if (!equal_with(module, parse_main_file(path), EqualButBrackets{})) return "another module in\n" + printed;
+    if (const std::string again = pretty_printed(path, line_length, module); again != printed)
+      return "printing it again gives\n" + again + "instead of\n" + printed;
   } catch (const std::exception& error) {
     return std::string("the output does not parse: ") + error.what() + " in\n" + printed;
   }
