@@ -21,6 +21,13 @@ ClassEnv change_node(ClassEnv env, const Change& change) {
   });
 }
 
+std::uint8_t kinds_of_part(const basic_env& part) {
+  const auto bit_if_any = [](const auto& entries, std::uint8_t bit) { return entries.empty() ? 0 : bit; };
+  return bit_if_any(part.types, kind_bit<TypeId>) | bit_if_any(part.values, kind_bit<ValueId>) |
+         bit_if_any(part.variables, kind_bit<VariableId>) | bit_if_any(part.channels, kind_bit<ChannelId>) |
+         bit_if_any(part.objects, kind_bit<ObjectId>) | bit_if_any(part.axioms, kind_bit<AxiomId>);
+}
+
 }  // namespace
 
 ClassEnv unwrapped(ClassEnv env) {
@@ -50,6 +57,18 @@ ClassEnv replace_adapts(ClassEnv env, Adapts adapts) {
 
 ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects) {
   return change_node(env, [&](auto& node) { node.with_objects = with_objects; });
+}
+
+std::uint8_t declared_kinds(DeclaredKinds& known, ClassEnv env) {
+  if (const auto found = known.find(env.address()); found != known.end()) return found->second;
+  const std::uint8_t kinds =
+      env.match([](const basic_env& part) { return kinds_of_part(part); },
+                [&](const extend_env& extend) {
+                  return declared_kinds(known, extend.first) | declared_kinds(known, extend.second);
+                },
+                [&](const instantiation_env& wrapper) { return declared_kinds(known, wrapper.inner); });
+  known.emplace(env.address(), kinds);
+  return kinds;
 }
 
 void for_each_basic_env(ClassEnv env, FunctionRef<void(const basic_env&)> visit) {

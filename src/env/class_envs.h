@@ -1,6 +1,8 @@
 // Reading class environments, and making changed copies of them.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "ast/ast.h"
@@ -21,6 +23,28 @@ ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects);
 
 // Visits the parts of the class from the first to the last.
 void for_each_basic_env(ClassEnv env, FunctionRef<void(const class_env::basic_env&)> visit);
+
+// Which kinds of entry each node of a class environment declares in any of its parts, one bit a kind, as found so
+// far. A node never changes, so this is found once for each node, and a check across an `extend` skips a kind that
+// one half lacks without walking the other: in `extend class end with extend class end with ... class end`, every
+// level.
+using DeclaredKinds = std::unordered_map<const void*, std::uint8_t>;
+
+std::uint8_t declared_kinds(DeclaredKinds& known, ClassEnv env);
+
+template <class Id>
+constexpr std::uint8_t kind_bit = std::same_as<Id, TypeId>       ? 1
+                                  : std::same_as<Id, ValueId>    ? 2
+                                  : std::same_as<Id, VariableId> ? 4
+                                  : std::same_as<Id, ChannelId>  ? 8
+                                  : std::same_as<Id, ObjectId>   ? 16
+                                                                 : 32;
+
+// Whether both halves declare entries of this kind, so that an entry of the second may meet one of the first.
+template <class Id>
+bool both_halves_declare(DeclaredKinds& known, const class_env::extend_env& extend) {
+  return (declared_kinds(known, extend.first) & declared_kinds(known, extend.second) & kind_bit<Id>) != 0;
+}
 
 // The entries of one kind: `declarations<TypeId>(basic)` is `basic.types`.
 template <class Id, class BasicEnv>

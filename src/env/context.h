@@ -61,6 +61,7 @@ struct CheckCache {
   OpenedAt last_opened_objects{};  // the objects that the with clauses of the last part searched open
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_up{};  // the paths through unions found so far
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_down{};
+  DeclaredKinds declared_kinds{};  // of the nodes of class environments
 };
 
 struct Context {

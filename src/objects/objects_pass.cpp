@@ -56,6 +56,7 @@ void define_object_ids(Context& cx, const ObjectDef& def) {
 // Reports what both halves of an `extend` show under one name.
 template <class Id>
 void check_extend_clashes(Context& cx, std::string_view kind, const class_env::extend_env& extend) {
+  if (!both_halves_declare<Id>(cx.cache.declared_kinds, extend)) return;
   const Adapts adapts = outermost_adapts(extend.second);
   for (Id entry : class_entries<Id>(extend.second)) {
     const std::optional<IdOrOp> name = name_outside_adapts(entry->name, adapts);

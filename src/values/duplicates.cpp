@@ -9,6 +9,7 @@ namespace vek {
 namespace {
 
 void check_duplicate_values(Context& cx, const class_env::extend_env& extend) {
+  if (!both_halves_declare<ValueId>(cx.cache.declared_kinds, extend)) return;
   for (ValueId value : class_entries<ValueId>(extend.second)) {
     if (value->type.is<type_expr::any>()) continue;
     if (type_overlaps_value_ids(cx, value->type, collect_values_from_outside(cx, Scope{extend.first}, value->name)))
@@ -33,6 +34,7 @@ Id find_offered_entry(ClassEnv env, IdOrOp name) {
 
 template <class Id>
 void check_duplicate_names(Context& cx, const class_env::extend_env& extend, std::string_view kind) {
+  if (!both_halves_declare<Id>(cx.cache.declared_kinds, extend)) return;
   for (Id entry : class_entries<Id>(extend.second))
     if (const Id earlier = find_offered_entry<Id>(extend.first, entry->name))
       cx.error(entry->position) << kind << " identifier " << entry->name << " already defined at " << earlier->position;
@@ -46,6 +48,7 @@ bool has_axiom(ClassEnv env, Ident name) {
 }
 
 void check_duplicate_axioms(Context& cx, const class_env::extend_env& extend) {
+  if (!both_halves_declare<AxiomId>(cx.cache.declared_kinds, extend)) return;
   for (AxiomId axiom : class_entries<AxiomId>(extend.second))
     if (axiom->name && has_axiom(extend.first, *axiom->name))
       cx.error(no_position) << "Axiom name " << *axiom->name << " used twice";

@@ -77,6 +77,22 @@ with an object of the one before, where every module walks the classes of all th
   Finished S300
   vekck completed with no errors
 
+Nested `extend` costs as much as its depth: six schemes each of 3,000 levels of empty classes, of classes under a
+clause `with y in`, and of instantiations of an empty scheme:
+
+  $ python3 - <<EOF
+  > open("Y.vek", "w").write("scheme Y = class end\n")
+  > open("y.vek", "w").write("object y : class type U end\n")
+  > parts = {"R": "class end", "W": "with y in class end", "I": "Y"}
+  > for shape, part in parts.items():
+  >     for i in range(6):
+  >         open(f"{shape}{i}.vek", "w").write(f"Y, y\nscheme {shape}{i} = " + f"extend {part} with " * 3000 + part + "\n")
+  > open("X.vek", "w").write(", ".join(f"{shape}{i}" for shape in parts for i in range(6)) + "\nscheme X = class end\n")
+  > EOF
+  $ timeout 5 vekck X.vek 2>&1 | tail -2
+  Finished X
+  vekck completed with no errors
+
 Twenty thousand meanings of one name, each a function of a sort of its own, are told apart by the sort that they
 take, where they are declared and where they are applied, in time and memory linear in their number: a meaning that
 repeats the sort of another is found, and so is an argument that none of them takes.
