@@ -39,7 +39,7 @@ test:
 FUZZ_SECONDS ?= 1200
 FUZZ_WORKERS ?= $(JOBS)
 FUZZ = $(abspath $(BUILD)-fuzz)
-FUZZ_FLAGS = -print_funcs=0 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=10 -rss_limit_mb=4096 -max_len=65536
+FUZZ_FLAGS = -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -timeout=10 -rss_limit_mb=4096 -max_len=65536
 fuzz:
 	@tools/require cmake bison clang
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEKCK_FUZZ=ON \
@@ -58,8 +58,8 @@ fuzz-coverage:
 	cmake -S . -B $(BUILD)-coverage -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEKCK_FUZZ=ON \
 	  -DBUILD_TESTING=OFF "-DCMAKE_CXX_FLAGS=-fprofile-instr-generate -fcoverage-mapping" >/dev/null
 	cmake --build $(BUILD)-coverage -j $(JOBS) --target vekck_fuzz write_seeds
-	$(COVERAGE)/tests/fuzz/write_seeds . $(COVERAGE)/seeds
 	rm -rf $(COVERAGE)/profiles && mkdir -p $(COVERAGE)/profiles $(FUZZ)/corpus
+	LLVM_PROFILE_FILE=$(COVERAGE)/profiles/seeds.profraw $(COVERAGE)/tests/fuzz/write_seeds . $(COVERAGE)/seeds
 	LLVM_PROFILE_FILE=$(COVERAGE)/profiles/run.profraw $(COVERAGE)/tests/fuzz/vekck_fuzz -runs=0 $(FUZZ_FLAGS) \
 	  $(COVERAGE)/seeds $(FUZZ)/corpus >$(COVERAGE)/profiles/run.log 2>&1
 	llvm-profdata-19 merge -sparse $(COVERAGE)/profiles/run.profraw -o $(COVERAGE)/fuzz.profdata

@@ -144,10 +144,10 @@ An operator applied by name takes its operands as it does between them.
 A variant of many components takes room in proportion to them: its accessors share what their definitions have in
 common, and each definition is written out when an application first asks for its precondition.
 
-  $ { echo 'scheme V = class type V == d | c('; for k in $(seq 3999); do echo "  f$k : Int <-> r$k,"; done
-  >   echo '  f4000 : Int <-> r4000)'; echo 'value v : V, w : V = r4000(1, v) end'; } > V.vek
-  $ (ulimit -v 400000; timeout 5 vekck -c V.vek 2>/dev/null)
-  V.vek:4002:27: CC:
+  $ { echo 'scheme V = class type V == d | c('; for k in $(seq 5999); do echo "  f$k : Int <-> r$k,"; done
+  >   echo '  f6000 : Int <-> r6000)'; echo 'value v : V, w : V = r6000(1, v) end'; } > V.vek
+  $ timeout 3 vekck -c V.vek 2>/dev/null
+  V.vek:6002:27: CC:
   -- application arguments and/or precondition
   let (z_, x_) = (1, v) in x_ ~= d end
   

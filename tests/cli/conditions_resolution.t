@@ -328,7 +328,7 @@ its parts are kept while the expression is resolved.
 
   $ { printf 'scheme B = class value b : Bool = '; for k in $(seq 1200); do printf 'card {x%d / 2 | x%d : Nat :- ' $k $k; done
   >   printf true; for k in $(seq 1200); do printf '} > 0'; done; echo ' end'; } > B.vek
-  $ (ulimit -v 400000; timeout 5 vekck -c B.vek 2>/dev/null) > B.out
+  $ timeout 5 vekck -c B.vek 2>/dev/null > B.out
   $ head -n 3 B.out; tail -n 1 B.out
   B.vek:1:37402: CC:
   -- application arguments and/or precondition

@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t unreachable = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t deepest = 4000;  // nested derivations, well within the stack of a fuzzer's thread
 constexpr std::size_t line_length = 80;
+constexpr std::size_t small_budget = 8;  // below which a rule that cannot grow may waste it: `()`, an empty list
 const std::array<std::string, 3> module_names{"A", "B", "C"};
 // Module names among them, so that instantiations and qualifiers find modules.
 const std::array<std::string, 7> identifiers{"x", "y", "f", "O", "T", "B", "C"};
@@ -105,6 +106,7 @@ std::string ModuleGenerator::fuzz_case(std::size_t budget) {
   steps_.clear();
   if (below(2) == 0) steps_ = route_to_rarest();
   loyalty_ = below(5);
+  extra_names_ = below(4) == 0 ? below(budget / 4 + 1) : 0;
   focus_ = below(5);
   const std::size_t files = 1 + below(module_names.size());
   std::vector<std::pair<std::string, std::string>> modules;
@@ -161,11 +163,11 @@ void ModuleGenerator::expand_rule(std::string_view head, const GrammarRule& rule
   }
 }
 
-// The next step of the route to a rare rule, if the case has one; otherwise, among the rules that fit the budget,
-// mostly one that can grow while budget is left. In most cases a phrase keeps to a favourite rule, so that a construct
-// nests or repeats: `with O in with O in ...`, `f : T, f : T, ...`. Otherwise a phrase recurses on itself in half of
-// its choices only, so that its budget reaches its other forms too (an operand is not always an operator), and often
-// takes the rule taken least so far, so that rare constructs come too.
+// The next step of the route to a rare rule, if the case has one; otherwise, among the rules that fit the budget, one
+// that can grow while more than a small budget is left. In most cases a phrase keeps to a favourite rule, so that a
+// construct nests or repeats: `with O in with O in ...`, `f : T, f : T, ...`. Otherwise a phrase recurses on itself in
+// half of its choices only, so that its budget reaches its other forms too (an operand is not always an operator), and
+// often takes the rule taken least so far, so that rare constructs come too.
 const GrammarRule& ModuleGenerator::choose(std::string_view phrase, std::size_t budget) {
   const std::vector<GrammarRule>& rules = grammar_.phrases.find(phrase)->second;
   if (!steps_.empty() && steps_.front().phrase == phrase) {
@@ -182,7 +184,7 @@ const GrammarRule& ModuleGenerator::choose(std::string_view phrase, std::size_t 
     if (cost < budget && std::ranges::any_of(rules[i].symbols, grows)) growing.push_back(i);
   }
   if (fitting.empty() || depth_ > deepest) return rules[cheapest_.find(phrase)->second];
-  std::vector<std::size_t> pool = growing.empty() || below(4) == 0 ? fitting : growing;
+  std::vector<std::size_t> pool = growing.empty() || (budget <= small_budget && below(4) == 0) ? fitting : growing;
   auto favourite = favourites_.find(phrase);
   if (favourite == favourites_.end())
     favourite = favourites_.emplace(std::string(phrase), below(2) == 0 ? below(rules.size()) : rules.size()).first;
@@ -224,7 +226,11 @@ std::string ModuleGenerator::token(std::string_view terminal) {
   const auto named_module = [&] { return context_names_[below(context_names_.size())]; };
   if (terminal == "IDENT" && in_context_) return named_module();
   if (terminal == "IDENT" && !module_name_.empty()) return std::exchange(module_name_, {});
-  if (terminal == "IDENT") return identifiers[below(identifiers.size())];
+  if (terminal == "IDENT") {
+    const std::size_t name = below(identifiers.size() + extra_names_);
+    if (name < identifiers.size()) return identifiers[name];
+    return std::string("n").append(std::to_string(name - identifiers.size()));
+  }
   if (terminal == "FILE_PATH") return "./" + named_module();
   if (terminal == "INT_LIT") return std::to_string(below(4));
   if (terminal == "REAL_LIT") return "1.5";

@@ -65,6 +65,8 @@ class ModuleGenerator {
   // How often, in fourths, within one case: a phrase takes its favourite rule, the spare budget goes to one part.
   std::size_t loyalty_ = 3;
   std::size_t focus_ = 2;
+  // Names beyond the pool, n0, n1 ..., in one case in four, so that chains of declarations can each have their own.
+  std::size_t extra_names_ = 0;
   std::map<const GrammarRule*, std::size_t> taken_;
   std::vector<std::string> context_names_;  // the files that the context of the module being written may name
   std::string module_name_;                 // its name, until its definition takes it

@@ -72,16 +72,19 @@ TEST(ModuleGenerator, EveryCaseParses) {
   }
 }
 
-// A phrase grows with its budget and nests or repeats what it favours.
+// A phrase grows with its budget and nests or repeats what it favours. One case may spend its budget where little
+// grows, so the median of nine is held, which does not hang on the shape of one route through the grammar.
 TEST(ModuleGenerator, TheBudgetSizesThePhrase) {
   const Grammar grammar = vek_grammar();
-  ModuleGenerator generator(grammar, 3);
   for (const std::size_t budget : {50U, 500U, 5000U}) {
-    const std::string text = generator.phrase("class_expr", budget);
-    const auto tokens =
-        static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return c == ' ' || c == '\n'; })) + 1;
-    EXPECT_GE(tokens, budget / 4) << text;
-    EXPECT_LE(tokens, budget * 2) << text;
+    std::vector<std::size_t> tokens;
+    for (std::uint32_t seed = 1; seed <= 9; ++seed) {
+      const std::string text = ModuleGenerator(grammar, seed).phrase("class_expr", budget);
+      tokens.push_back(static_cast<std::size_t>(std::ranges::count(text, ' ') + std::ranges::count(text, '\n')) + 1);
+    }
+    std::ranges::nth_element(tokens, tokens.begin() + 4);
+    EXPECT_GE(tokens[4], budget / 4) << "budget " << budget;
+    EXPECT_LE(tokens[4], budget * 2) << "budget " << budget;
   }
 }
 
