@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "ast/list.h"
 #include "support/heap.h"
 
 namespace vek {
@@ -31,14 +32,8 @@ class JoinableList {
  public:
   using value_type = T;
 
-  class iterator {
+  class iterator : public ForwardIteratorTypes<T> {
    public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const T*;
-    using reference = const T&;
-
     iterator() = default;
     iterator(const Cell* cell, std::size_t left) : cell_(left ? cell : nullptr), left_(left) {}
 
