@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <ranges>
 #include <utility>
 
 #include "ast/list.h"
@@ -56,10 +57,20 @@ class JoinableList {
   JoinableList(std::initializer_list<T> items) : JoinableList(of(items)) {}
 
   template <class Items>
-  static JoinableList of(const Items& items) {
-    JoinableList list;
-    for (const T& item : items) list = joined(list, single(item));
-    return list;
+  static JoinableList of(Items&& items) {
+    Cell* first = nullptr;
+    Cell* last = nullptr;
+    std::size_t count = 0;
+    for (const T& item : items) {
+      Cell* cell = make<Cell>(item, nullptr);
+      if (last)
+        last->next = cell;
+      else
+        first = cell;
+      last = cell;
+      ++count;
+    }
+    return count ? JoinableList(make<View>(first, last, count, nullptr)) : JoinableList();
   }
 
   bool empty() const { return view_ == nullptr; }
@@ -71,14 +82,14 @@ class JoinableList {
 
   bool same_node(JoinableList other) const { return view_ == other.view_; }
 
-  [[nodiscard]] JoinableList prepended(const T& head) const { return joined(single(head), *this); }
+  [[nodiscard]] JoinableList prepended(const T& head) const { return joined(of(std::views::single(head)), *this); }
 
   // `front` then `back`, sharing `back`, and `front` too unless something was linked after it already.
   static JoinableList joined(JoinableList front, JoinableList back) {
     if (front.empty()) return back;
     if (back.empty()) return front;
     Cell* last = front.view_->last;
-    if (last->next != nullptr && last->next != back.view_->first) return joined(copied(front), back);
+    if (last->next != nullptr && last->next != back.view_->first) return joined(of(front), back);
     last->next = back.view_->first;
     return JoinableList(make<View>(front.view_->first, back.view_->last, front.length() + back.length(), nullptr));
   }
@@ -91,31 +102,14 @@ class JoinableList {
  private:
   explicit JoinableList(View* view) : view_(view) {}
 
-  static JoinableList single(const T& item) {
-    Cell* cell = make<Cell>(item, nullptr);
-    return JoinableList(make<View>(cell, cell, std::size_t{1}, nullptr));
-  }
-
-  static JoinableList copied(JoinableList list) {
-    JoinableList copy;
-    for (const T& item : list) copy = joined(copy, single(item));
-    return copy;
-  }
-
   View* view_ = nullptr;
 };
 
 // The items for which `keep` holds, in order: the list itself if that is all of them.
 template <class T, class Index, class Predicate>
 JoinableList<T, Index> filter_list(JoinableList<T, Index> items, Predicate keep) {
-  JoinableList<T, Index> kept;
-  std::size_t count = 0;
-  for (const T& item : items)
-    if (keep(item)) {
-      kept = JoinableList<T, Index>::joined(kept, JoinableList<T, Index>{item});
-      ++count;
-    }
-  return count == items.length() ? items : kept;
+  const auto kept = JoinableList<T, Index>::of(items | std::views::filter(keep));
+  return kept.length() == items.length() ? items : kept;
 }
 
 }  // namespace vek

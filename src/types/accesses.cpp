@@ -126,13 +126,15 @@ bool access_covered(ResolvedAccess access, Accesses accesses) {
 }
 
 // A short `first` is looked up in `second`. A long one is kept whole, and so shared, unless `second` names something
-// in it, which the accesses of `second` looked up in `first` tell.
+// in it, which the accesses of `second` looked up in `first` tell. What `second` covers of `first` it holds itself, so
+// the union holds the entries of both, whatever was dropped.
 Accesses union_accesses(Accesses first, Accesses second) {
   if (second.empty()) return first;
   const bool first_longer = first.length() > second.length();
+  Accesses kept = first;
   if (!first_longer || may_cover_some(second, first))
-    first = filter_list(first, [&](ResolvedAccess access) { return !access_covered(access, second); });
-  const Accesses united = Accesses::joined(first, second);
+    kept = filter_list(first, [&](ResolvedAccess access) { return !access_covered(access, second); });
+  const Accesses united = Accesses::joined(kept, second);
   if (first_longer)
     pass_index(first, second, united);
   else
