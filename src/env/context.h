@@ -57,7 +57,7 @@ struct ConditionState {
 
 // What need not be found again: it changes no result, only its cost.
 struct CheckCache {
-  CheckedIndex last_index{};  // a qualifier through the same array with the same indices needs no new check
+  CheckedIndex last_index{};       // a qualifier through the same array with the same indices needs no new check
   OpenedAt last_opened_objects{};  // the objects that the with clauses of the last part searched open
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_up{};  // the paths through unions found so far
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_down{};
