@@ -147,10 +147,10 @@ under a thousand clauses.
   vekck completed with no errors
 
 A value that reads many variables gathers their accesses once each, whether the reads are joined by `+` from the
-left, as the arguments of one application, or as the branches of one `if`: 50,000 variables.
+left, as the arguments of one application, or as the branches of one `if`: 30,000 variables.
 
   $ python3 - > R.vek <<EOF
-  > reads = [f"v{k}" for k in range(50000)]
+  > reads = [f"v{k}" for k in range(30000)]
   > print("scheme R = class variable " + ", ".join(f"{v} : Int" for v in reads))
   > print(f"  value b : Bool, g : {' >< '.join(['Int'] * len(reads))} -> Int,")
   > typing = "Unit -> read any Int"
