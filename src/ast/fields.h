@@ -6,13 +6,17 @@
 #include <type_traits>
 #include <utility>
 
+#include "ast/joinable_list.h"
 #include "ast/list.h"
 #include "support/position.h"
 
 namespace vek {
 
 template <class T>
-concept ListType = std::same_as<T, List<typename T::value_type>>;
+concept JoinableListType = requires { &T::joined; } && !std::is_aggregate_v<T>;
+
+template <class T>
+concept ListType = std::same_as<T, List<typename T::value_type>> || JoinableListType<T>;
 
 template <class T>
 concept OptionalType = std::same_as<T, std::optional<typename T::value_type>>;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "ast/ast.h"
 #include "ast/fields.h"
@@ -144,6 +145,17 @@ List<T> rewrite_items(List<T> items, const Handler& handler) {
     uncopied = rest.tail();
   }
   return result.finish(uncopied);
+}
+
+template <JoinableListType L, class Handler>
+L rewrite_items(L items, const Handler& handler) {
+  bool changed = false;
+  std::vector<typename L::value_type> rewritten;
+  for (const auto& item : items) {
+    rewritten.push_back(rewrite(item, handler));
+    changed = changed || !same_nodes(rewritten.back(), item);
+  }
+  return changed ? L::of(rewritten) : items;
 }
 
 template <class T, class Handler>

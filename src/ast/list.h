@@ -16,6 +16,18 @@ namespace vek {
 template <class T>
 class ListBuilder;
 
+// The member types that make an iterator over items of type T a forward iterator.
+template <class T>
+struct ForwardIteratorTypes {
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = T;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const T*;
+  using reference = const T&;
+
+  bool operator==(const ForwardIteratorTypes&) const = default;
+};
+
 // Immutable and one pointer wide; lists share their tails.
 template <class T>
 class List {
@@ -24,14 +36,8 @@ class List {
  public:
   using value_type = T;
 
-  class iterator {
+  class iterator : public ForwardIteratorTypes<T> {
    public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = T;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const T*;
-    using reference = const T&;
-
     iterator() = default;
     explicit iterator(const Cell* cell) : cell_(cell) {}
 

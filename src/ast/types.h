@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "ast/joinable_list.h"
 #include "ast/names.h"
 #include "support/function_ref.h"
 
@@ -35,7 +36,9 @@ struct channel  { ChannelId id; OptQualification qualification; };
 }  // namespace resolved_access
 // clang-format on
 
-using Accesses = List<ResolvedAccess>;
+// What the access algebra knows of a long list of accesses, to find what it holds without walking it.
+struct AccessIndex;
+using Accesses = JoinableList<ResolvedAccess, AccessIndex>;
 
 // What an expression does, or may do, besides giving a value.
 struct Effects {

@@ -20,8 +20,8 @@ auto at_level(TypeExpr type, int level) {
   }};
 }
 
-template <class AnyAccess>
-void write_accesses(std::ostream& out, AccessMode mode, List<AnyAccess> accesses) {
+template <class AnyAccesses>
+void write_accesses(std::ostream& out, AccessMode mode, AnyAccesses accesses) {
   if (!accesses.empty()) out << access_mode_text(mode) << ' ' << joined(accesses) << ' ';
 }
 
