@@ -5,12 +5,12 @@
 
 namespace vek {
 
-void SlotIndex::cover(Heap& heap, Slot count, FunctionRef<Key(Slot)> key_of) {
+void SlotIndex::cover(Slot count, FunctionRef<Key(Slot)> key_of) {
   if (count > capacity_) {
     capacity_ = std::bit_ceil(2 * count);
-    buckets_ = make_array<Slot>(capacity_, heap);
-    earlier_ = make_array<Slot>(capacity_, heap);
-    keys_ = make_array<Key>(capacity_, heap);
+    buckets_ = make_array<Slot>(capacity_);
+    earlier_ = make_array<Slot>(capacity_);
+    keys_ = make_array<Key>(capacity_);
     std::fill_n(buckets_, capacity_, no_slot);
     covered_ = 0;
   }

@@ -24,8 +24,7 @@ class SlotIndex {
   using Slot = std::uint32_t;
   static constexpr Slot no_slot = UINT32_MAX;
 
-  // The arrays grow on `heap`, the one that the index lives on.
-  void cover(Heap& heap, Slot count, FunctionRef<Key(Slot)> key_of);
+  void cover(Slot count, FunctionRef<Key(Slot)> key_of);
 
   // The chain of slots to try for a key. It can hold other keys too.
   Slot newest(Key key) const { return buckets_[bucket_of(key)]; }
@@ -53,8 +52,7 @@ class Declarations {
  public:
   [[nodiscard]] Declarations with(Id entry) const {
     Declarations longer = *this;
-    if (!store_ || store_->size != size_)
-      longer.store_ = make<Store>(&Heap::current(), store_ ? store_->entries : nullptr, size_, size_);
+    if (!store_ || store_->size != size_) longer.store_ = make<Store>(store_ ? store_->entries : nullptr, size_, size_);
     longer.store_->push_back(entry);
     ++longer.size_;
     return longer;
@@ -109,10 +107,7 @@ class Declarations {
   bool operator==(const Declarations&) const = default;
 
  private:
-  // A store and its indexes grow on the heap that it was made on, though a lookup or a longer view may come while a
-  // heap nested in that one is current.
   struct Store {
-    Heap* heap;
     Id* entries;  // while size equals capacity, this may be the array of the store that this one branched from
     Slot size;
     Slot capacity;
@@ -123,7 +118,7 @@ class Declarations {
     void push_back(Id entry) {
       if (size == capacity) {
         capacity = std::max<Slot>(4, 2 * capacity);
-        Id* larger = make_array<Id>(capacity, *heap);
+        Id* larger = make_array<Id>(capacity);
         std::copy_n(entries, size, larger);
         entries = larger;
       }
@@ -153,7 +148,7 @@ class Declarations {
       return SlotIndex::no_slot;
     }
     SlotIndex& index = store_->*which;
-    index.cover(*store_->heap, size_, [&](Slot slot) { return key_of(store_->entries[slot]); });
+    index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); });
     for (Slot slot = index.newest(key); slot != SlotIndex::no_slot; slot = index.before(slot))
       if (slot < size_ && index.key_at(slot) == key && accept(slot)) return slot;
     return SlotIndex::no_slot;

@@ -20,16 +20,11 @@ class Heap {
 
   static constexpr std::size_t alignment = alignof(void*);
 
-  static void* allocate(std::size_t size) { return current_->allocate_here(size); }
-
-  // The heap that allocations go to now.
-  static Heap& current() { return *current_; }
-
-  // On this heap, while another is nested in it: for what grows inside a record that lives as long as this heap.
-  void* allocate_here(std::size_t size) {
+  static void* allocate(std::size_t size) {
     size = (size + alignment - 1) & ~(alignment - 1);
-    if (size > static_cast<std::size_t>(limit_ - cursor_)) new_heap_block(size);
-    return std::exchange(cursor_, cursor_ + size);
+    Heap& heap = *current_;
+    if (size > static_cast<std::size_t>(heap.limit_ - heap.cursor_)) heap.new_heap_block(size);
+    return std::exchange(heap.cursor_, heap.cursor_ + size);
   }
 
  private:
@@ -57,9 +52,8 @@ T* make(Fields&&... fields) {
 }
 
 template <HeapStorable T>
-T* make_array(std::size_t count, Heap& heap = Heap::current()) {
-  void* memory = heap.allocate_here(count * sizeof(T));  // NOLINT(bugprone-sizeof-expression): T may be a pointer
-  return new (memory) T[count]();
+T* make_array(std::size_t count) {
+  return new (Heap::allocate(count * sizeof(T))) T[count]();  // NOLINT(bugprone-sizeof-expression): T may be a pointer
 }
 
 // A copy of the text that lives as long as the terms that refer to it.

@@ -67,13 +67,7 @@ void check_value_def(Context& cx, const Function& def) {
     check_post_condition(cx, def.post, result.type);
 }
 
-// All that checking a value definition builds ends with it: the types of its parts, its parameters, the alternatives
-// that it weighs. So one with a body is built on a heap of its own, and the cache of lookups, which may keep some of
-// it, is set back before that heap ends. A bare typing, as `f : T -> Int`, builds too little to pay for a heap.
 void check_def(Context& cx, ValueDef def) {
-  if (const auto* typing = def.as<value_def::typing>()) return check_value_def(cx, *typing);
-  const Heap own_heap;
-  const Override<CheckCache> own_cache(cx.cache, {});
   def.match([&](const auto& d) { check_value_def(cx, d); });
 }
 

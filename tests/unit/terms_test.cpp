@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,30 +56,6 @@ TEST_F(Terms, DeclarationsKeepTheirContentsWhenOthersGrowFromThem) {
   EXPECT_EQ(branch.find(name), branch.find_at(Pos{79}));
   EXPECT_EQ(views[21].oldest_first().back()->position, Pos{20});
   EXPECT_FALSE(views[100].contains(branch.find(name)));
-}
-
-// A lookup or a longer view may come while a heap nested in the store's own is current, as while a definition is
-// checked: what the store grows must outlive that heap.
-TEST_F(Terms, DeclarationsGrowOnTheHeapOfTheirStore) {
-  std::vector<TypeId> entries;
-  for (int n = 0; n < 40; ++n)
-    entries.push_back(new_type_id(Pos{static_cast<std::uint32_t>(n)}, numbered_name("t", n)));
-  Declarations<TypeId> declarations;
-  for (int n = 0; n < 10; ++n) declarations = declarations.with(entries[n]);
-  {
-    const Heap nested;
-    for (int n = 10; n < 40; ++n) declarations = declarations.with(entries[n]);
-    EXPECT_EQ(declarations.find(numbered_name("t", 35)), entries[35]);
-  }
-  {
-    const Heap reused;
-    for (int block = 0; block < 16; ++block)
-      std::ranges::fill_n(make_array<std::byte>(1 << 16), 1 << 16, std::byte{0xff});
-  }
-  for (int n = 0; n < 40; ++n) {
-    EXPECT_EQ(declarations.find(numbered_name("t", n)), entries[n]);
-    EXPECT_EQ(declarations.find_at(Pos{static_cast<std::uint32_t>(n)}), entries[n]);
-  }
 }
 
 }  // namespace
