@@ -179,3 +179,19 @@ left, as the arguments of one application, or as the branches of one `if`: 30,00
   Checking R ... 
   Finished R
   vekck completed with no errors
+
+A long list of accesses that a function declares is shared by every definition that applies the function, and each
+finds it as the first left it: twenty reads, applied in three definitions.
+
+  $ python3 - > D.vek <<EOF
+  > reads = ", ".join(f"v{k}" for k in range(20))
+  > print("scheme D = class variable " + ", ".join(f"v{k} : Int" for k in range(20)) + ", w : Int")
+  > print(f"  value f : Unit -> read {reads} Int f() is " + " + ".join(f"v{k}" for k in range(20)) + ",")
+  > for name, body in (("g", "w + f() + w"), ("h", "w + f() + w + f()"), ("k", "f() + w + f()")):
+  >     print(f"    {name} : Unit -> read any Int {name}() is {body},")
+  > print("    x : Unit -> read w Int x() is f()")
+  > print("end")
+  > EOF
+  $ vekck D.vek 2>&1 | sed -n 2,3p
+  D.vek:7:3: Expected type read w Int
+  found type read v0, v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19 Int
