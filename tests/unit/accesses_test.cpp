@@ -13,7 +13,8 @@ class AccessLists : public testing::Test {
   // A variable read, `v3` for 3.
   ResolvedAccess v(std::size_t number) {
     while (variables_.size() <= number)
-      variables_.push_back(make<VariableEntry>(no_position, intern_text("v" + std::to_string(variables_.size()))));
+      variables_.push_back(
+          make<VariableEntry>(no_position, intern_text(std::string("v").append(std::to_string(variables_.size())))));
     return resolved_access::variable{variables_[number], std::nullopt};
   }
 
