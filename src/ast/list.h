@@ -15,6 +15,8 @@ namespace vek {
 
 template <class T>
 class ListBuilder;
+template <class T>
+class ListRing;
 
 // The member types that make an iterator over items of type T a forward iterator.
 template <class T>
@@ -79,6 +81,7 @@ class List {
 
  private:
   friend class ListBuilder<T>;
+  friend class ListRing<T>;
 
   struct Cell {
     T head;
@@ -120,6 +123,37 @@ class ListBuilder {
   void link(const Cell* cell) { (last_ ? last_->tail : first_) = cell; }
 
   const Cell* first_ = nullptr;
+  Cell* last_ = nullptr;
+};
+
+// A list that grows at its back in a value of one pointer, for values that are copied often (the parser's): it points
+// to its last cell, whose tail points back to its first until the list is closed. Rings are joined in constant time;
+// each is taken once, by a join or by `closed`.
+template <class T>
+class ListRing {
+ public:
+  ListRing() = default;
+  explicit ListRing(const T& item) : last_(make<Cell>(item, nullptr)) { last_->tail = last_; }
+
+  bool holds_one() const { return last_ && last_->tail == last_; }
+
+  // The items of this ring, then those of the other.
+  [[nodiscard]] ListRing joined(ListRing other) const {
+    if (!last_ || !other.last_) return last_ ? *this : other;
+    const Cell* first = last_->tail;
+    last_->tail = other.last_->tail;
+    other.last_->tail = first;
+    return other;
+  }
+
+  [[nodiscard]] List<T> closed() const {
+    if (!last_) return {};
+    return List<T>(std::exchange(last_->tail, nullptr));
+  }
+
+ private:
+  using Cell = typename List<T>::Cell;
+
   Cell* last_ = nullptr;
 };
 

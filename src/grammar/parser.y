@@ -18,6 +18,7 @@
 
 %code requires {
 #include "grammar/fixed_tokens.h"
+#include "grammar/phrase_values.h"
 #include "grammar/reader.h"
 #include "grammar/sequence.h"
 
@@ -34,71 +35,71 @@ static void yyerror(const Location*, Reader& reader, Specification&, std::string
 // `items: items "," item` and `items: items item`. From its second item on, a list stays where its first two put it
 // (`a, b, c` is at the first comma, `a b c` at a), one level deeper than its deepest item however long it grows.
 template <class T>
-static Sequence<T> longer(const Sequence<T>& items, Location items_at, const T& item, Location item_at,
-                          Location& phrase) {
-  if (!items.holds_one()) phrase = {items_at.point, std::max(int{items_at.depth}, item_at.depth + 1), false};
-  return items.longer(item);
+static Sequence<T> longer(const Sequence<T>& items, Location items_at, const std::type_identity_t<Sequence<T>>& item,
+                          Location item_at, Location& phrase) {
+  if (!items.holds_one()) phrase = {items_at.point(), std::max(items_at.depth(), item_at.depth() + 1), false};
+  return items.joined(item);
 }
 }
 
+// Every value is one word (`grammar/phrase_values.h`). An item larger than that is a sequence of one.
 %union {
   YYSTYPE() {}
 
-  Ident ident;                                Sequence<Ident> idents;
-  std::string_view text;                      int code;
+  Word<Ident> ident;                          Sequence<Ident> idents;
+  Word<int> code;
 
   LibModule module;                           Sequence<LibModule> modules;
-  ContextItem context_item;                   Sequence<ContextItem> context;
-  SchemeDef scheme_def;                       TheoryDef theory_def;
-  DevtRelationDef devt_relation_def;          Class class_expr;
-  RenamePair rename_pair;                     Sequence<RenamePair> rename_pairs;
+  ContextItem context_item;                   Sequence<ContextItem> context_items;
+  List<ContextItem> context;
+  const SchemeDef* scheme_def;                const TheoryDef* theory_def;
+  const DevtRelationDef* devt_relation_def;   Class class_expr;
+  Sequence<RenamePair> rename_pairs;
   DefinedItem defined_item;                   Sequence<DefinedItem> defined_items;
   ObjectExpr object;                          Sequence<ObjectExpr> objects;
 
   Decl decl;                                  Sequence<Decl> decls;
-  ObjectDef object_def;                       Sequence<ObjectDef> object_defs;
+  Sequence<ObjectDef> object_defs;
   TypeDef type_def;                           Sequence<TypeDef> type_defs;
-  Variant variant;                            Sequence<Variant> variants;
-  const Component* component;                 Sequence<Component> components;
-  Choice choice;                              Sequence<Choice> choices;
+  Sequence<Variant> variants;                 Sequence<Component> components;
+  Sequence<Choice> choices;
   ValueDef value_def;                         Sequence<ValueDef> value_defs;
-  FormalFunctionParameter formal_group;       Sequence<FormalFunctionParameter> formal_groups;
+  Sequence<FormalFunctionParameter> formal_groups;
   VariableDef variable_def;                   Sequence<VariableDef> variable_defs;
   ChannelDef channel_def;                     Sequence<ChannelDef> channel_defs;
-  AxiomDef axiom_def;                         Sequence<AxiomDef> axiom_defs;
-  OptFunctionName function_name;              FormalFunctionApplication formal;
+  Sequence<AxiomDef> axiom_defs;
+  Maybe<FunctionName> function_name;          const FormalFunctionApplication* formal;
 
   TypeExpr type;                              Sequence<TypeExpr> types;
-  AccessDesc access_desc;                     Sequence<AccessDesc> access_descs;
+  Sequence<AccessDesc> access_descs;
   Access access;                              Sequence<Access> accesses;
-  FunctionArrow arrow;                        ResultDesc result_desc;
-  AccessMode mode;
+  Word<FunctionArrow> arrow;                  Word<AccessMode> mode;
 
   ValueExpr value;                            Sequence<ValueExpr> values;
-  ActualFunctionParameter actual_group;       Sequence<ActualFunctionParameter> actual_groups;
-  ValueExprPair maplet;                       Sequence<ValueExprPair> maplets;
+  Sequence<ActualFunctionParameter> actual_groups;
+  Sequence<ValueExprPair> maplets;
   LetDef let_def;                             Sequence<LetDef> let_defs;
-  ElsifBranch elsif;                          Sequence<ElsifBranch> elsifs;
-  CaseBranch case_branch;                     Sequence<CaseBranch> case_branches;
-  ValueLiteral literal;                       std::optional<ValueExpr> opt_value;
+  Sequence<ElsifBranch> elsifs;               Sequence<CaseBranch> case_branches;
+  ValueLiteral literal;                       Maybe<ValueExpr> opt_value;
   const SetLimitation* set_limitation;        const ListLimitation* list_limitation;
-  OptRestriction restriction;                 LambdaParameter lambda_parameter;
-  OptPreCondition pre;                        const PostCondition* post;
-  std::optional<ResultNaming> naming;         OptElseBranch else_branch;
-  LetBinding let_binding;                     Quantifier quantifier;
+  Maybe<Restriction> restriction;             LambdaParameter lambda_parameter;
+  Maybe<PreCondition> pre;                    const PostCondition* post;
+  Maybe<ResultNaming> naming;                 Maybe<ElseBranch> else_branch;
+  LetBinding let_binding;                     Word<Quantifier> quantifier;
 
   Binding binding;                            Sequence<Binding> bindings;
   Typing typing;                              Sequence<Typing> typings;
   Pattern pattern;                            Sequence<Pattern> patterns;
-  Name name;                                  OptQualification qualification;
-  IdOrOp id;                                  Op op;
-  LogicalConnective connective;               Combinator combinator;
+  Name name;                                  Maybe<ObjectExpr> qualification;
+  Word<IdOrOp> id;                            Word<Op> op;
+  Word<LogicalConnective> connective;         Word<Combinator> combinator;
 }
 
 %token END_OF_FILE NEXT_FILE
 
 %token <ident> IDENT INT_LIT REAL_LIT
-%token <text> TEXT_LIT FILE_PATH
+%token <literal> TEXT_LIT
+%token <context_item> FILE_PATH
 %token <code> CHAR_LIT
 
 // From the loosest binding to the tightest. Relations and powers do not chain: «a = b = c» is an error.
@@ -118,11 +119,11 @@ static Sequence<T> longer(const Sequence<T>& items, Location items_at, const T& 
 
 // The files of a run are one stream of tokens: the main file, then each file that a context has named.
 specification:
-  start context "scheme" scheme_def END_OF_FILE library  { result = {lib_module::scheme{@3, $2, $4}, $6}; }
-| start context "object" object_def END_OF_FILE library  { result = {lib_module::object{@3, $2, $4}, $6}; }
-| start context "theory" theory_def END_OF_FILE library  { result = {lib_module::theory{@3, $2, $4}, $6}; }
+  start context "scheme" scheme_def END_OF_FILE library  { result = {lib_module::scheme{@3, $2, *$4}, $6}; }
+| start context "object" object_def END_OF_FILE library  { result = {lib_module::object{@3, $2, $4.only()}, $6}; }
+| start context "theory" theory_def END_OF_FILE library  { result = {lib_module::theory{@3, $2, *$4}, $6}; }
 | start context "devt_relation" devt_relation_def END_OF_FILE library
-                                                        { result = {lib_module::devt_relation{@3, $2, $4}, $6}; }
+                                                        { result = {lib_module::devt_relation{@3, $2, *$4}, $6}; }
 ;
 
 // One of the 9,999 entries.
@@ -136,13 +137,14 @@ library:
 
 %nterm <module> lib_module;
 lib_module:
-  context "scheme" scheme_def                           { $$ = lib_module::scheme{@3, $1, $3}; }
-| context "object" object_def                           { $$ = lib_module::object{@3, $1, $3}; }
-| context "theory" theory_def                           { $$ = lib_module::theory{@3, $1, $3}; }
-| context "devt_relation" devt_relation_def             { $$ = lib_module::devt_relation{@3, $1, $3}; }
+  context "scheme" scheme_def                           { $$ = lib_module::scheme{@3, $1, *$3}; }
+| context "object" object_def                           { $$ = lib_module::object{@3, $1, $3.only()}; }
+| context "theory" theory_def                           { $$ = lib_module::theory{@3, $1, *$3}; }
+| context "devt_relation" devt_relation_def             { $$ = lib_module::devt_relation{@3, $1, *$3}; }
 ;
 
-%nterm <context> context context_items;
+%nterm <context> context;
+%nterm <context_items> context_items;
 context:
   %empty                                                { $$ = {}; }
 | context_items                                         { reader.note_context_modules($$ = $1); }
@@ -155,20 +157,20 @@ context_items:
 
 %nterm <context_item> context_item;
 context_item:
-  FILE_PATH                                             { $$ = reader.module_file($1); }
+  FILE_PATH
 | module_path                                           { $$ = reader.module_file("", $1); }
 | "/" module_path                                       { $$ = reader.module_file("/", $2); }
 ;
 
 %nterm <idents> module_path;
 module_path:
-  IDENT                                                 { $$ = {$1}; }
-| module_path "/" IDENT                                 { $$ = longer($1, @1, $3, @3, @$); }
+  IDENT                                                 { $$ = {*$1}; }
+| module_path "/" IDENT                                 { $$ = longer($1, @1, *$3, @3, @$); }
 ;
 
 %nterm <scheme_def> scheme_def;
 scheme_def:
-  IDENT opt_formal_parameters "=" class_expr            { $$ = {@4, $1, $2, $4}; }
+  IDENT opt_formal_parameters "=" class_expr            { $$ = make<SchemeDef>(@4, $1, $2, $4); }
 ;
 
 %nterm <object_defs> opt_formal_parameters object_defs;
@@ -178,13 +180,13 @@ opt_formal_parameters:
 ;
 
 object_defs:
-  object_def                                            { $$ = {$1}; }
+  object_def
 | object_defs "," object_def                            { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
-%nterm <object_def> object_def;
+%nterm <object_defs> object_def;
 object_def:
-  IDENT opt_array_typings ":" class_expr                { $$ = {@4, $1, $2, $4}; }
+  IDENT opt_array_typings ":" class_expr                { $$ = ObjectDef{@4, $1, $2, $4}; }
 ;
 
 %nterm <typings> opt_array_typings;
@@ -197,12 +199,12 @@ opt_array_typings:
 
 %nterm <theory_def> theory_def;
 theory_def:
-  IDENT ":" "axiom" opt_theory_axioms "end"             { $$ = {@5, $1, $4}; }
+  IDENT ":" "axiom" opt_theory_axioms "end"             { $$ = make<TheoryDef>(@5, $1, $4); }
 ;
 
 %nterm <devt_relation_def> devt_relation_def;
 devt_relation_def:
-  IDENT "(" IDENT "for" IDENT ")" ":" theory_expr       { $$ = {@8, $1, $3, $5, $8}; }
+  IDENT "(" IDENT "for" IDENT ")" ":" theory_expr       { $$ = make<DevtRelationDef>(@8, $1, $3, $5, $8); }
 ;
 
 %nterm <axiom_defs> opt_theory_axioms theory_axioms;
@@ -212,14 +214,14 @@ opt_theory_axioms:
 ;
 
 theory_axioms:
-  theory_axiom                                          { $$ = {$1}; }
+  theory_axiom
 | theory_axioms "," theory_axiom                        { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
-%nterm <axiom_def> theory_axiom;
+%nterm <axiom_defs> theory_axiom;
 theory_axiom:
-  theory_expr                                           { $$ = {@1, std::nullopt, $1}; }
-| axiom_name theory_expr                                { $$ = {@2, $1, $2}; }
+  theory_expr                                           { $$ = AxiomDef{@1, std::nullopt, $1}; }
+| axiom_name theory_expr                                { $$ = AxiomDef{@2, $1, $2}; }
 ;
 
 %nterm <value> theory_expr theory_form;
@@ -253,13 +255,13 @@ opt_scheme_arguments:
 
 %nterm <rename_pairs> rename_pairs;
 rename_pairs:
-  rename_pair                                           { $$ = {$1}; }
+  rename_pair
 | rename_pairs "," rename_pair                          { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
-%nterm <rename_pair> rename_pair;
+%nterm <rename_pairs> rename_pair;
 rename_pair:
-  defined_item "for" defined_item                       { $$ = {$1, $3}; }
+  defined_item "for" defined_item                       { $$ = RenamePair{$1, $3}; }
 ;
 
 %nterm <defined_items> defined_items;
@@ -342,55 +344,55 @@ type_def_name:
 
 %nterm <variants> variants;
 variants:
-  variant                                               { $$ = {$1}; }
+  variant
 | variants "|" variant                                  { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
-%nterm <variant> variant;
+%nterm <variants> variant;
 variant:
-  constructor                                           { $$ = {@1, $1, {}}; }
-| constructor "(" components ")"                        { $$ = {@4, $1, $3}; }
+  constructor                                           { $$ = Variant{@1, $1, {}}; }
+| constructor "(" components ")"                        { $$ = Variant{@4, $1, $3}; }
 ;
 
 %nterm <function_name> constructor opt_reconstructor;
 constructor:
   "_"                                                   { $$ = {}; }
-| id_or_op                                              { $$ = std::optional(FunctionName{@1, $1}); }
+| id_or_op                                              { $$ = FunctionName{@1, $1}; }
 ;
 
 opt_reconstructor:
   %empty                                                { $$ = {}; }
-| "<->" id_or_op                                        { $$ = std::optional(FunctionName{@2, $2}); }
+| "<->" id_or_op                                        { $$ = FunctionName{@2, $2}; }
 ;
 
 %nterm <components> components record_components;
 components:
-  component                                             { $$ = {*$1}; }
-| components "," component                              { $$ = longer($1, @1, *$3, @3, @$); }
+  component
+| components "," component                              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
 record_components:
-  component                                             { $$ = {*$1}; }
-| record_components component                           { $$ = longer($1, @1, *$2, @2, @$); }
+  component
+| record_components component                           { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
-%nterm <component> component;
+%nterm <components> component;
 component:
-  type_expr opt_reconstructor                           { $$ = make<Component>(@2, std::nullopt, $1, $2); }
-| IDENT ":" type_expr opt_reconstructor                 { $$ = make<Component>(@4, FunctionName{@1, $1}, $3, $4); }
-| op ":" type_expr opt_reconstructor                    { $$ = make<Component>(@4, FunctionName{@1, $1}, $3, $4); }
+  type_expr opt_reconstructor                           { $$ = Component{@2, std::nullopt, $1, $2}; }
+| IDENT ":" type_expr opt_reconstructor                 { $$ = Component{@4, FunctionName{@1, *$1}, $3, $4}; }
+| op ":" type_expr opt_reconstructor                    { $$ = Component{@4, FunctionName{@1, *$1}, $3, $4}; }
 ;
 
 %nterm <choices> union_choices;
 union_choices:
-  choice "|" choice                                     { $$ = Sequence($1).longer($3); }
+  choice "|" choice                                     { $$ = $1.joined($3); }
 | union_choices "|" choice                              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
-%nterm <choice> choice;
+%nterm <choices> choice;
 choice:
-  "_"                                                   { $$ = {}; }
-| name                                                  { $$ = std::optional(NamedChoice{@1, $1}); }
+  "_"                                                   { $$ = Choice(); }
+| name                                                  { $$ = Choice(NamedChoice{@1, $1}); }
 ;
 
 // ---- Value definitions
@@ -406,13 +408,13 @@ value_def:
   typing                                                { $$ = value_def::typing{@1, $1}; }
 | single_typing "=" value_expr                          { $$ = value_def::exp_val{@3, $1, $3}; }
 | single_typing restriction                             { $$ = value_def::imp_val{@2, $1, $2}; }
-| single_typing formal "is" concurrent_expr opt_pre     { $$ = value_def::exp_fun{@5, $1, $2, $4, $5}; }
-| single_typing formal post opt_pre                     { $$ = value_def::imp_fun{@4, $1, $2, *$3, $4}; }
+| single_typing formal "is" concurrent_expr opt_pre     { $$ = value_def::exp_fun{@5, $1, *$2, $4, $5}; }
+| single_typing formal post opt_pre                     { $$ = value_def::imp_fun{@4, $1, *$2, *$3, $4}; }
 ;
 
 %nterm <formal> formal;
 formal:
-  IDENT formal_groups                                   { $$ = {@2, $1, $2}; }
+  IDENT formal_groups                                   { $$ = make<FormalFunctionApplication>(@2, *$1, $2); }
 | prefix_op IDENT                                       { $$ = formal_operation(@1, $1, {{@2, $2}}); }
 | sign_op IDENT                                         { $$ = formal_operation(@1, $1, {{@2, $2}}); }
 | IDENT infix_op IDENT                                  { $$ = formal_operation(@2, $2, {{@1, $1}, {@3, $3}}); }
@@ -421,13 +423,13 @@ formal:
 
 %nterm <formal_groups> formal_groups;
 formal_groups:
-  formal_group                                          { $$ = {$1}; }
+  formal_group
 | formal_groups formal_group                            { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
-%nterm <formal_group> formal_group;
+%nterm <formal_groups> formal_group;
 formal_group:
-  "(" opt_bindings ")"                                  { $$ = {@2, $2}; }
+  "(" opt_bindings ")"                                  { $$ = FormalFunctionParameter{@2, $2}; }
 ;
 
 // ---- Variable, channel and axiom definitions
@@ -447,7 +449,7 @@ variable_def:
 %nterm <opt_value> opt_initialisation;
 opt_initialisation:
   %empty                                                { $$ = {}; }
-| ":=" value_expr                                       { $$ = std::optional($2); }
+| ":=" value_expr                                       { $$ = $2; }
 ;
 
 %nterm <channel_defs> channel_defs;
@@ -464,14 +466,14 @@ channel_def:
 
 %nterm <axiom_defs> axiom_defs;
 axiom_defs:
-  axiom_def                                             { $$ = {$1}; }
+  axiom_def
 | axiom_defs "," axiom_def                              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
-%nterm <axiom_def> axiom_def;
+%nterm <axiom_defs> axiom_def;
 axiom_def:
-  value_expr                                            { $$ = {@1, std::nullopt, $1}; }
-| axiom_name value_expr                                 { $$ = {@2, $1, $2}; }
+  value_expr                                            { $$ = AxiomDef{@1, std::nullopt, $1}; }
+| axiom_name value_expr                                 { $$ = AxiomDef{@2, $1, $2}; }
 ;
 
 %nterm <ident> axiom_name;
@@ -486,7 +488,8 @@ type_expr:
   product_type
 | product_type "-m->" type_expr                         { $$ = type_expr::fin_map{$1, $3}; }
 | product_type "-~m->" type_expr                        { $$ = type_expr::infin_map{$1, $3}; }
-| product_type function_arrow result_desc               { $$ = type_expr::function{$1, $2, $3}; }
+| product_type function_arrow opt_access_descs type_expr
+                                                        { $$ = type_expr::function{$1, $2, {$3, $4}}; }
 ;
 
 product_type:
@@ -527,11 +530,6 @@ function_arrow:
 | "-~->"                                                { $$ = FunctionArrow::partial; }
 ;
 
-%nterm <result_desc> result_desc;
-result_desc:
-  opt_access_descs type_expr                            { $$ = {$1, $2}; }
-;
-
 // ---- Accesses
 
 %nterm <access_descs> opt_access_descs access_descs;
@@ -541,13 +539,13 @@ opt_access_descs:
 ;
 
 access_descs:
-  access_desc                                           { $$ = {$1}; }
+  access_desc
 | access_descs access_desc                              { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
-%nterm <access_desc> access_desc;
+%nterm <access_descs> access_desc;
 access_desc:
-  access_mode accesses                                  { $$ = {$1, $2}; }
+  access_mode accesses                                  { $$ = AccessDesc{$1, $2}; }
 ;
 
 %nterm <mode> access_mode;
@@ -651,7 +649,7 @@ collection_expr:
 | "<." value_expr ".." value_expr ".>"                  { $$ = value_expr::ranged_list{@5, $2, $4}; }
 | "<." value_expr "|" list_limitation ".>"              { $$ = value_expr::comp_list{@5, $2, *$4}; }
 | "[" opt_maplets "]"                                   { $$ = value_expr::enum_map{@3, $2}; }
-| "[" maplet "|" set_limitation "]"                     { $$ = value_expr::comp_map{@5, $2, *$4}; }
+| "[" maplet "|" set_limitation "]"                     { $$ = value_expr::comp_map{@5, $2.only(), *$4}; }
 ;
 
 structured_expr:
@@ -672,7 +670,7 @@ value_literal:
 | "false"                                               { $$ = value_literal::bool_false{}; }
 | INT_LIT                                               { $$ = value_literal::int_{$1}; }
 | REAL_LIT                                              { $$ = value_literal::real{$1}; }
-| TEXT_LIT                                              { $$ = value_literal::text{$1}; }
+| TEXT_LIT
 | CHAR_LIT                                              { $$ = value_literal::char_{$1}; }
 ;
 
@@ -696,13 +694,13 @@ several_value_exprs:
 
 %nterm <actual_groups> actual_groups;
 actual_groups:
-  actual_group                                          { $$ = {$1}; }
+  actual_group
 | actual_groups actual_group                            { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
-%nterm <actual_group> actual_group;
+%nterm <actual_groups> actual_group;
 actual_group:
-  "(" opt_value_exprs ")"                               { $$ = {@3, $2}; }
+  "(" opt_value_exprs ")"                               { $$ = ActualFunctionParameter{@3, $2}; }
 ;
 
 %nterm <maplets> opt_maplets maplets;
@@ -712,13 +710,13 @@ opt_maplets:
 ;
 
 maplets:
-  maplet                                                { $$ = {$1}; }
+  maplet
 | maplets "," maplet                                    { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
-%nterm <maplet> maplet;
+%nterm <maplets> maplet;
 maplet:
-  value_expr "+>" value_expr                            { $$ = {$1, $3}; }
+  value_expr "+>" value_expr                            { $$ = ValueExprPair{$1, $3}; }
 ;
 
 %nterm <set_limitation> set_limitation;
@@ -738,13 +736,13 @@ opt_restriction:
 ;
 
 restriction:
-  ":-" value_expr                                       { $$ = std::optional(Restriction{@2, $2}); }
+  ":-" value_expr                                       { $$ = Restriction{@2, $2}; }
 ;
 
 %nterm <pre> opt_pre;
 opt_pre:
   %empty                                                { $$ = {}; }
-| "pre" concurrent_expr                                 { $$ = std::optional(PreCondition{@2, $2}); }
+| "pre" concurrent_expr                                 { $$ = PreCondition{@2, $2}; }
 ;
 
 %nterm <post> post;
@@ -755,7 +753,7 @@ post:
 %nterm <naming> opt_result_naming;
 opt_result_naming:
   %empty                                                { $$ = {}; }
-| "as" binding                                          { $$ = std::optional(ResultNaming{@2, $2}); }
+| "as" binding                                          { $$ = ResultNaming{@2, $2}; }
 ;
 
 %nterm <lambda_parameter> lambda_parameter;
@@ -798,38 +796,38 @@ opt_elsifs:
 ;
 
 elsifs:
-  elsif                                                 { $$ = {$1}; }
+  elsif
 | elsifs elsif                                          { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
-%nterm <elsif> elsif;
+%nterm <elsifs> elsif;
 elsif:
-  "elsif" value_expr "then" value_expr                  { $$ = {@4, $2, $4}; }
+  "elsif" value_expr "then" value_expr                  { $$ = ElsifBranch{@4, $2, $4}; }
 ;
 
 %nterm <else_branch> opt_else;
 opt_else:
   %empty                                                { $$ = {}; }
-| "else" value_expr                                     { $$ = std::optional(ElseBranch{@2, $2}); }
+| "else" value_expr                                     { $$ = ElseBranch{@2, $2}; }
 ;
 
 %nterm <case_branches> case_branches;
 case_branches:
-  case_branch                                           { $$ = {$1}; }
+  case_branch
 | case_branches "," case_branch                         { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
-%nterm <case_branch> case_branch;
+%nterm <case_branches> case_branch;
 case_branch:
-  case_pattern "->" value_expr                          { $$ = {@3, $1, $3}; }
+  case_pattern "->" value_expr                          { $$ = CaseBranch{@3, $1, $3}; }
 ;
 
 // ---- Bindings and typings
 
 %nterm <binding> binding;
 binding:
-  IDENT                                                 { $$ = binding::single{@1, $1}; }
-| op                                                    { $$ = binding::single{@1, $1}; }
+  IDENT                                                 { $$ = binding::single{@1, *$1}; }
+| op                                                    { $$ = binding::single{@1, *$1}; }
 | "(" several_bindings ")"                              { $$ = binding::product{@3, $2}; }
 ;
 
@@ -926,10 +924,10 @@ several_inner_patterns:
 
 %nterm <name> name;
 name:
-  IDENT                                                 { $$ = name::name{@1, $1}; }
-| "(" op ")"                                            { $$ = name::name{@3, $2}; }
-| qualifier IDENT                                       { $$ = name::qual_name{@2, $1, $2}; }
-| qualifier "(" op ")"                                  { $$ = name::qual_name{@4, $1, $3}; }
+  IDENT                                                 { $$ = name::name{@1, *$1}; }
+| "(" op ")"                                            { $$ = name::name{@3, *$2}; }
+| qualifier IDENT                                       { $$ = name::qual_name{@2, $1, *$2}; }
+| qualifier "(" op ")"                                  { $$ = name::qual_name{@4, $1, *$3}; }
 ;
 
 %nterm <object> qualifier;
@@ -940,19 +938,19 @@ qualifier:
 %nterm <qualification> opt_qualification;
 opt_qualification:
   %empty                                                { $$ = {}; }
-| qualifier                                             { $$ = std::optional($1); }
+| qualifier                                             { $$ = $1; }
 ;
 
 %nterm <id> id_or_op;
 id_or_op:
-  IDENT                                                 { $$ = $1; }
-| op                                                    { $$ = $1; }
+  IDENT                                                 { $$ = *$1; }
+| op                                                    { $$ = *$1; }
 ;
 
 %nterm <idents> several_idents;
 several_idents:
-  IDENT "," IDENT                                       { $$ = Sequence($1).longer($3); }
-| several_idents "," IDENT                              { $$ = longer($1, @1, $3, @3, @$); }
+  IDENT "," IDENT                                       { $$ = Sequence(*$1).longer(*$3); }
+| several_idents "," IDENT                              { $$ = longer($1, @1, *$3, @3, @$); }
 ;
 
 // ---- Operators. Each is a phrase, not a token of the rule that uses it, so `a + b` is located at `a`.
@@ -1045,6 +1043,10 @@ sequence_op:
 
 %%
 
+static ValueLiteral text_literal(const Token& token) {
+  return value_literal::text{keep_text(token.text.substr(1, token.text.size() - 2))};
+}
+
 // Every file ends with END_OF_FILE, and each but the first begins with NEXT_FILE.
 static int yylex(YYSTYPE* value, Location* location, Reader& reader) {
   if (reader.at_end_of_file()) return reader.open_next_file() ? NEXT_FILE : YYEOF;
@@ -1055,9 +1057,9 @@ static int yylex(YYSTYPE* value, Location* location, Reader& reader) {
     case TokenKind::identifier: value->ident = token.ident; return IDENT;
     case TokenKind::int_literal: value->ident = token.ident; return INT_LIT;
     case TokenKind::real_literal: value->ident = token.ident; return REAL_LIT;
-    case TokenKind::text_literal: value->text = keep_text(token.text.substr(1, token.text.size() - 2)); return TEXT_LIT;
+    case TokenKind::text_literal: value->literal = text_literal(token); return TEXT_LIT;
     case TokenKind::char_literal: value->code = token.code; return CHAR_LIT;
-    case TokenKind::file_path: value->text = token.text; return FILE_PATH;
+    case TokenKind::file_path: value->context_item = reader.module_file(token.text); return FILE_PATH;
     default: return END_OF_FILE;
   }
 }

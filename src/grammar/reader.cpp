@@ -64,9 +64,10 @@ void Reader::check_type_def_name(Pos pos, Ident name) {
   if (is_predefined_time(name)) diagnostics_.error(pos) << "The type Time is predefined";
 }
 
-FormalFunctionApplication formal_operation(Pos pos, Op op, List<FormalOperand> operands) {
+const FormalFunctionApplication* formal_operation(Pos pos, Op op, List<FormalOperand> operands) {
   const auto bind = [](const FormalOperand& operand) -> Binding { return binding::single{operand.pos, operand.name}; };
-  return {pos, op, {FormalFunctionParameter{operands.front().pos, map_list(operands, bind)}}};
+  return make<FormalFunctionApplication>(pos, op,
+                                         List{FormalFunctionParameter{operands.front().pos, map_list(operands, bind)}});
 }
 
 }  // namespace vek

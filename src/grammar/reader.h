@@ -12,14 +12,23 @@
 
 namespace vek {
 
-// What the parser knows of a token or a phrase besides its value; `@n` in a rule. It has no initialisers, because the
-// parser's stack holds ten thousand.
-struct Location {
-  std::uint32_t point;
-  int depth : 31;  // of the phrase's term, near enough
-  bool is_fixed_token : 1;
+// What the parser knows of a token or a phrase besides its value; `@n` in a rule. It is one word, built whole, because
+// the parser copies it at every step, and a copy of a word that was written in parts waits until the parts are stored.
+// It has no initialiser, because the parser's stack holds ten thousand.
+class Location {
+ public:
+  Location() = default;
+  Location(std::uint32_t point, int depth, bool is_fixed_token)
+      : bits_(point | std::uint64_t{is_fixed_token} << 32 | std::uint64_t(depth) << 33) {}
 
-  operator Pos() const { return {point}; }
+  std::uint32_t point() const { return static_cast<std::uint32_t>(bits_); }
+  int depth() const { return static_cast<int>(bits_ >> 33); }  // of the phrase's term, near enough
+  bool is_fixed_token() const { return (bits_ >> 32 & 1) != 0; }
+
+  operator Pos() const { return {point()}; }
+
+ private:
+  std::uint64_t bits_;
 };
 
 class Reader {
@@ -42,16 +51,16 @@ class Reader {
   // A phrase is at its first keyword or symbol, or else where its first part is: `x : T` is at the colon. An empty
   // phrase is at the last character read, which as a rule ends the token after it.
   Location locate(std::span<const Location> parts) const {
-    if (parts.size() == 1) return {parts[0].point, parts[0].depth, false};
+    if (parts.size() == 1) return {parts[0].point(), parts[0].depth(), false};
     if (parts.empty()) return {scanner_.scanner_position().point, 0, false};
     Location phrase = parts[0];
-    int depth = phrase.depth;
+    int depth = phrase.depth();
     for (const Location& part : parts.subspan(1)) {
-      if (!phrase.is_fixed_token && part.is_fixed_token) phrase = part;
-      depth = std::max(depth, int{part.depth});
+      if (!phrase.is_fixed_token() && part.is_fixed_token()) phrase = part;
+      depth = std::max(depth, part.depth());
     }
     if (depth >= settings_.max_term_depth) stack_overflow();
-    return {phrase.point, depth + 1, false};
+    return {phrase.point(), depth + 1, false};
   }
 
   // ---- Actions
@@ -85,6 +94,6 @@ struct FormalOperand {
   Pos pos;
   Ident name;
 };
-FormalFunctionApplication formal_operation(Pos pos, Op op, List<FormalOperand> operands);
+const FormalFunctionApplication* formal_operation(Pos pos, Op op, List<FormalOperand> operands);
 
 }  // namespace vek

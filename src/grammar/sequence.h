@@ -7,28 +7,31 @@
 
 namespace vek {
 
-// A list built from its front, in place. Its phrase is the only reader while it grows, and the rule around it takes it
-// whole, by the conversion to `List`; the conversions are implicit so that the rules read `$$ = {$1}` and pass `$2`
-// where a term wants a list.
+// A list built from its front, in place, in one word. Its phrase is the only reader while it grows, and the rule around
+// it takes it whole, once, by the conversion to `List`, which closes it; the conversions are implicit so that the rules
+// read `$$ = {$1}` and pass `$2` where a term wants a list. An item larger than a word is a sequence of one from the
+// start, so that its phrase's value is one word and the cell that holds it is the list's.
 template <class T>
 class Sequence {
  public:
   Sequence() = default;
-  Sequence(const T& first) { items_.push_back(first); }
+  Sequence(const T& first) : items_(first) {}
 
-  bool holds_one() const { return items_.so_far().is_singleton(); }
+  bool holds_one() const { return items_.holds_one(); }
 
-  // The cells are shared: this sequence is spent.
-  [[nodiscard]] Sequence longer(const T& item) const {
-    Sequence result = *this;
-    result.items_.push_back(item);
-    return result;
-  }
+  // The items of both: they are spent.
+  [[nodiscard]] Sequence joined(Sequence more) const { return Sequence(items_.joined(more.items_)); }
+  [[nodiscard]] Sequence longer(const T& item) const { return joined(Sequence(item)); }
 
-  operator List<T>() const { return items_.so_far(); }
+  operator List<T>() const { return items_.closed(); }
+
+  // The item of a sequence of one, which is spent.
+  T only() const { return List<T>(*this).front(); }
 
  private:
-  ListBuilder<T> items_;
+  explicit Sequence(ListRing<T> items) : items_(items) {}
+
+  ListRing<T> items_;
 };
 
 }  // namespace vek
