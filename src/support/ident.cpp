@@ -1,61 +1,124 @@
 #include "support/ident.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory_resource>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vek {
 namespace {
 
-// An open-addressed hash table over the texts, which are numbered in the order of their arrival.
+template <class Word>
+std::uint64_t load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+constexpr std::uint64_t odd_multiplier = 0x9E3779B97F4A7C15U;
+
+// A product's high bits depend on all the bits of its factors; the shift brings them down for the next round.
+std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * odd_multiplier;
+  return hash ^ hash >> 32;
+}
+
+// Of a text that is not empty, a word at a time. The last word overlaps the one before it, and a text shorter than a
+// word is read as two halves that may overlap, or as its first, middle and last bytes: no byte is read one by one.
+std::uint32_t hash_of(std::string_view text) {
+  const char* bytes = text.data();
+  const std::size_t size = text.size();
+  std::uint64_t hash = size * odd_multiplier;
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 < size; at += 8) hash = mix(hash, load<std::uint64_t>(bytes + at));
+    hash = mix(hash, load<std::uint64_t>(bytes + size - 8));
+  } else if (size >= 4) {
+    hash = mix(hash, load<std::uint32_t>(bytes) << 32 | load<std::uint32_t>(bytes + size - 4));
+  } else {
+    hash = mix(hash, load<std::uint8_t>(bytes) << 16 | load<std::uint8_t>(bytes + size / 2) << 8 |
+                         load<std::uint8_t>(bytes + size - 1));
+  }
+  return static_cast<std::uint32_t>(hash * odd_multiplier >> 32);
+}
+
+// A text as the table keeps it: its length, then its characters.
+class StoredText {
+ public:
+  std::string_view text() const { return {reinterpret_cast<const char*>(this + 1), length_}; }
+
+  static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text) {
+    void* memory = store.allocate(sizeof(StoredText) + text.size(), alignof(StoredText));
+    auto* stored = new (memory) StoredText(static_cast<std::uint32_t>(text.size()));
+    std::ranges::copy(text, reinterpret_cast<char*>(stored + 1));
+    return stored;
+  }
+
+ private:
+  explicit StoredText(std::uint32_t length) : length_(length) {}
+
+  std::uint32_t length_;
+};
+
+// An open-addressed hash table over the texts, which are numbered in the order of their arrival. Beside each slot is a
+// byte that is 0 where the slot is free and else holds the top bits of the hash of its text: a probe reads the small
+// array of these bytes, which stays in the cache, and a slot only where its byte matches. So the lookup of a new text,
+// the most that reads a slot from memory, reads none.
 class IdentTable {
  public:
   Ident intern(std::string_view text) {
     if (text.empty()) return {};
-    const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(text));
-    Slot& slot = slot_for(hash, text);
-    if (slot.number != 0) return Ident(slot.number);
+    const std::uint32_t hash = hash_of(text);
+    const std::size_t at = find(hash, text);
+    if (tags_[at] != 0) return Ident(slots_[at].number);
 
     const Ident ident(static_cast<std::uint32_t>(texts_.size()));
-    slot = {hash, ident.number()};
-    texts_.push_back(copy_of(text));
-    if (2 * texts_.size() > slots_.size()) grow();
+    const StoredText* stored = StoredText::copy(store_, text);
+    tags_[at] = tag_of(hash);
+    slots_[at] = {stored, hash, ident.number()};
+    texts_.push_back(stored);
+    if (4 * texts_.size() > 3 * slots_.size()) grow();
     return ident;
   }
 
-  std::string_view text(Ident ident) const { return texts_[ident.number()]; }
+  std::string_view text(Ident ident) const { return ident.number() == 0 ? "" : texts_[ident.number()]->text(); }
 
  private:
   struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t number = 0;  // 0, the number of the empty text, marks a free slot
+    const StoredText* text;
+    std::uint32_t hash;
+    std::uint32_t number;
   };
 
+  static std::uint8_t tag_of(std::uint32_t hash) { return static_cast<std::uint8_t>(0x80 | hash >> 25); }
+
   // The slot that holds the text, or the free one where it belongs.
-  Slot& slot_for(std::uint32_t hash, std::string_view text) {
+  std::size_t find(std::uint32_t hash, std::string_view text) const {
+    const std::uint8_t tag = tag_of(hash);
     for (std::size_t i = hash;; ++i) {
-      Slot& slot = slots_[i & (slots_.size() - 1)];
-      if (slot.number == 0 || (slot.hash == hash && texts_[slot.number] == text)) return slot;
+      const std::size_t at = i & (slots_.size() - 1);
+      if (tags_[at] == 0) return at;
+      if (tags_[at] == tag && slots_[at].hash == hash && slots_[at].text->text() == text) return at;
     }
   }
 
   void grow() {
-    std::vector<Slot> old(2 * slots_.size());
-    old.swap(slots_);
-    for (const Slot slot : old)
-      if (slot.number != 0) slot_for(slot.hash, texts_[slot.number]) = slot;
-  }
-
-  std::string_view copy_of(std::string_view text) {
-    auto* copy = static_cast<char*>(store_.allocate(text.size(), 1));
-    std::ranges::copy(text, copy);
-    return {copy, text.size()};
+    const std::vector<std::uint8_t> old_tags = std::exchange(tags_, std::vector<std::uint8_t>(2 * tags_.size()));
+    const std::vector<Slot> old_slots = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+    for (std::size_t old = 0; old < old_slots.size(); ++old) {
+      if (old_tags[old] == 0) continue;
+      std::size_t at = old_slots[old].hash;
+      while (tags_[at &= slots_.size() - 1] != 0) ++at;
+      tags_[at] = old_tags[old];
+      slots_[at] = old_slots[old];
+    }
   }
 
   std::pmr::monotonic_buffer_resource store_;
-  std::vector<std::string_view> texts_{""};
+  std::vector<const StoredText*> texts_{nullptr};  // by number; the empty text has none
+  std::vector<std::uint8_t> tags_ = std::vector<std::uint8_t>(1024);
   std::vector<Slot> slots_ = std::vector<Slot>(1024);
 };
 

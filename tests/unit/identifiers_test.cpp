@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ident.h"
+
+namespace vek {
+namespace {
+
+TEST(Identifiers, AreTheSameExactlyForTheSameBytes) {
+  EXPECT_EQ(intern_text("stack"), intern_text(std::string("sta") + "ck"));
+  EXPECT_NE(intern_text("stack"), intern_text("Stack"));
+  // Equal in length and in their first, middle and last bytes, or differing only in length.
+  EXPECT_NE(intern_text("abc"), intern_text("axc"));
+  EXPECT_NE(intern_text("10"), intern_text("101"));
+  EXPECT_NE(intern_text("abcdefgh"), intern_text(std::string_view("abcdefgh\0", 9)));
+  EXPECT_EQ(intern_text(""), Ident());
+  EXPECT_EQ(Ident().text(), "");
+}
+
+// Texts of every length up to three words and beyond, numerous enough to make the table grow many times.
+TEST(Identifiers, KeepTheirTextsAndNumbersAsTheTableGrows) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 60'000; ++i) {
+    std::string text = "v" + std::to_string(i);
+    texts.push_back(text.append(static_cast<std::size_t>(i % 26), static_cast<char>('a' + i % 7)));
+  }
+  texts.push_back(std::string(1000, '\xe9'));
+
+  std::vector<Ident> idents;
+  for (const std::string& text : texts) idents.push_back(intern_text(text));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(intern_text(texts[i]), idents[i]) << texts[i];
+    ASSERT_EQ(idents[i].text(), texts[i]);
+  }
+}
+
+}  // namespace
+}  // namespace vek
