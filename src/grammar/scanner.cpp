@@ -1,6 +1,7 @@
 #include "grammar/scanner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "grammar/fixed_tokens.h"
 #include "grammar/lexemes.h"
@@ -31,11 +32,11 @@ Token Scanner::scan_token() {
 
 // ---- Moving on
 
-// The next `length` bytes, which hold no newline.
-Token Scanner::take(TokenKind kind, std::size_t length) {
-  const Token token{kind, position_at(cursor_), {text_.data() + cursor_, length}};
-  cursor_ += length;
-  return token;
+// The next `length` bytes, which hold no newline. A token is built whole, here: one built in parts and then copied
+// waits for its parts to be stored.
+Token Scanner::take(TokenKind kind, std::size_t length, Ident ident, int code) {
+  const std::size_t begin = std::exchange(cursor_, cursor_ + length);
+  return {kind, position_at(begin), text_.substr(begin, length), ident, code};
 }
 
 // What has been read since `begin`, with the position of the column after it.
@@ -90,27 +91,22 @@ Token Scanner::read_token() {
 Token Scanner::read_word() {
   const std::size_t length = identifier_length(rest());
   if (length == 0 || rest().starts_with("exists!")) return read_symbol();
-  Token word = take(TokenKind::identifier, length);
-  word.ident = intern_text(word.text);
-  word.code = fixed_->keyword_code(word.ident);
-  if (word.code != 0) word.kind = TokenKind::fixed;
-  return word;
+  const Ident word = intern_text(rest().substr(0, length));
+  const int code = fixed_->keyword_code(word);
+  return take(code != 0 ? TokenKind::fixed : TokenKind::identifier, length, word, code);
 }
 
 Token Scanner::read_number() {
   const std::size_t real_length = real_literal_length(rest());
-  Token number = real_length > 0 ? take(TokenKind::real_literal, real_length)
-                                 : take(TokenKind::int_literal, int_literal_length(rest()));
-  number.ident = intern_text(number.text);
-  return number;
+  const TokenKind kind = real_length > 0 ? TokenKind::real_literal : TokenKind::int_literal;
+  const std::size_t length = real_length > 0 ? real_length : int_literal_length(rest());
+  return take(kind, length, intern_text(rest().substr(0, length)));
 }
 
 Token Scanner::read_symbol() {
   const FixedToken* symbol = fixed_->longest_symbol(rest());
   if (!symbol) return take(TokenKind::illegal, 1);
-  Token token = take(TokenKind::fixed, symbol->text.size());
-  token.code = symbol->code;
-  return token;
+  return take(TokenKind::fixed, symbol->text.size(), {}, symbol->code);
 }
 
 Token Scanner::read_char_literal() {

@@ -62,7 +62,7 @@ class Scanner {
   Pos position_at(std::size_t offset) const { return {origin_ + static_cast<std::uint32_t>(offset)}; }
   std::string_view rest() const { return {text_.data() + cursor_, text_.size() - cursor_}; }
 
-  Token take(TokenKind kind, std::size_t length);
+  Token take(TokenKind kind, std::size_t length, Ident ident = {}, int code = 0);
   Token ending_at_cursor(TokenKind kind, std::size_t begin) const;
   void advance();
   void new_line();
