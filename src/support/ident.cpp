@@ -44,41 +44,46 @@ std::uint32_t hash_of(std::string_view text) {
   return static_cast<std::uint32_t>(hash * odd_multiplier >> 32);
 }
 
-// A text as the table keeps it: its length, then its characters.
+// A text as the table keeps it: its hash, its number and its length, then its characters.
 class StoredText {
  public:
+  std::uint32_t hash() const { return hash_; }
+  Ident ident() const { return Ident(number_); }
   std::string_view text() const { return {reinterpret_cast<const char*>(this + 1), length_}; }
 
-  static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text) {
+  static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text, std::uint32_t hash,
+                                Ident ident) {
     void* memory = store.allocate(sizeof(StoredText) + text.size(), alignof(StoredText));
-    auto* stored = new (memory) StoredText(static_cast<std::uint32_t>(text.size()));
+    auto* stored = new (memory) StoredText(hash, ident.number(), static_cast<std::uint32_t>(text.size()));
     std::ranges::copy(text, reinterpret_cast<char*>(stored + 1));
     return stored;
   }
 
  private:
-  explicit StoredText(std::uint32_t length) : length_(length) {}
+  StoredText(std::uint32_t hash, std::uint32_t number, std::uint32_t length)
+      : hash_(hash), number_(number), length_(length) {}
 
+  std::uint32_t hash_;
+  std::uint32_t number_;
   std::uint32_t length_;
 };
 
 // An open-addressed hash table over the texts, which are numbered in the order of their arrival. Beside each slot is a
 // byte that is 0 where the slot is free and else holds the top bits of the hash of its text: a probe reads the small
-// array of these bytes, which stays in the cache, and a slot only where its byte matches. So the lookup of a new text,
-// the most that reads a slot from memory, reads none.
+// array of these bytes, which stays in the cache, and a slot and its text only where its byte matches. So the lookup
+// of a new text, the most that misses the cache, reads neither.
 class IdentTable {
  public:
   Ident intern(std::string_view text) {
     if (text.empty()) return {};
     const std::uint32_t hash = hash_of(text);
     const std::size_t at = find(hash, text);
-    if (tags_[at] != 0) return Ident(slots_[at].number);
+    if (tags_[at] != 0) return slots_[at]->ident();
 
     const Ident ident(static_cast<std::uint32_t>(texts_.size()));
-    const StoredText* stored = StoredText::copy(store_, text);
     tags_[at] = tag_of(hash);
-    slots_[at] = {stored, hash, ident.number()};
-    texts_.push_back(stored);
+    slots_[at] = StoredText::copy(store_, text, hash, ident);
+    texts_.push_back(slots_[at]);
     if (4 * texts_.size() > 3 * slots_.size()) grow();
     return ident;
   }
@@ -86,12 +91,6 @@ class IdentTable {
   std::string_view text(Ident ident) const { return ident.number() == 0 ? "" : texts_[ident.number()]->text(); }
 
  private:
-  struct Slot {
-    const StoredText* text;
-    std::uint32_t hash;
-    std::uint32_t number;
-  };
-
   static std::uint8_t tag_of(std::uint32_t hash) { return static_cast<std::uint8_t>(0x80 | hash >> 25); }
 
   // The slot that holds the text, or the free one where it belongs.
@@ -100,26 +99,28 @@ class IdentTable {
     for (std::size_t i = hash;; ++i) {
       const std::size_t at = i & (slots_.size() - 1);
       if (tags_[at] == 0) return at;
-      if (tags_[at] == tag && slots_[at].hash == hash && slots_[at].text->text() == text) return at;
+      if (tags_[at] == tag && slots_[at]->hash() == hash && slots_[at]->text() == text) return at;
     }
   }
 
   void grow() {
     const std::vector<std::uint8_t> old_tags = std::exchange(tags_, std::vector<std::uint8_t>(2 * tags_.size()));
-    const std::vector<Slot> old_slots = std::exchange(slots_, std::vector<Slot>(2 * slots_.size()));
+    const StoredTexts old_slots = std::exchange(slots_, StoredTexts(2 * slots_.size()));
     for (std::size_t old = 0; old < old_slots.size(); ++old) {
       if (old_tags[old] == 0) continue;
-      std::size_t at = old_slots[old].hash;
+      std::size_t at = old_slots[old]->hash();
       while (tags_[at &= slots_.size() - 1] != 0) ++at;
       tags_[at] = old_tags[old];
       slots_[at] = old_slots[old];
     }
   }
 
+  using StoredTexts = std::vector<const StoredText*>;
+
   std::pmr::monotonic_buffer_resource store_;
-  std::vector<const StoredText*> texts_{nullptr};  // by number; the empty text has none
+  StoredTexts texts_{nullptr};  // by number; the empty text has none
   std::vector<std::uint8_t> tags_ = std::vector<std::uint8_t>(1024);
-  std::vector<Slot> slots_ = std::vector<Slot>(1024);
+  StoredTexts slots_ = StoredTexts(1024);
 };
 
 IdentTable& ident_table() {
