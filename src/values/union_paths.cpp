@@ -49,13 +49,7 @@ class PathSearch {
   // All paths that begin with `head`, the step after the start.
   PathGroup paths_from(TypeId head) { return extend_chain(head).group; }
 
-  // The chains of `first` that meet none of `second`, each other one reported; then `second`. Only a group whose
-  // types meet the others' is gone through chain by chain.
-  PathGroup check_coercion_ambiguity(const PathGroup& first, const PathGroup& second) {
-    if (!may_meet(*first.entries, *second.entries)) return joined(first, second);
-    return joined(group_of(without_chains_meeting(first.paths, *second.entries)), second);
-  }
-
+  // The chains that meet none of `entries`; each other one is reported.
   Coercions without_chains_meeting(Coercions chains, const TypeSet& entries) {
     return filter_list(chains, [&](Coercion chain) {
       if (!meets(chain, entries)) return true;
@@ -68,8 +62,20 @@ class PathSearch {
   struct Found {
     PathGroup group;
     ListsRead lists_read;
-    bool settled;  // found without a message and without a cycle
+    bool settled;  // found without a cycle
   };
+
+  // The chains of `first` that meet none of `second`, then `second`. Only a group whose types meet the others' is gone
+  // through chain by chain.
+  //
+  // The paths below a type meet where that type reaches another by two ways, and the definition of the union where
+  // they part reports it, whenever it comes: in `W = U1 | V1, X = W | S1`, with `U1` and `V1` both above `S0`, the
+  // paths of `X` through `W` leave out `W`'s ambiguity, which `W` reports itself.
+  static PathGroup without_meeting(const PathGroup& first, const PathGroup& second) {
+    if (!may_meet(*first.entries, *second.entries)) return joined(first, second);
+    const auto apart = [&](Coercion chain) { return !meets(chain, *second.entries); };
+    return joined(group_of(filter_list(first.paths, apart)), second);
+  }
 
   static PathGroup joined(const PathGroup& first, const PathGroup& second) {
     if (first.paths.empty()) return second;
@@ -107,7 +113,6 @@ class PathSearch {
   // A stored list holds one chain for each path below its first step; each distinct step is followed once, so that
   // in `U2 = U1 | S2` the two paths of `U1 = S0 | S1` do not meet themselves.
   Found extend_chains(TypeId head) {
-    const int reports = reports_;
     Found found{group_of({}), {{head, coercions(head, direction_)}}, true};
     TypeSet followed{head};
     std::vector<PathGroup> branches;
@@ -124,9 +129,8 @@ class PathSearch {
       branches.push_back(below.group);
     }
     for (const PathGroup& branch : branches | std::views::reverse)
-      found.group = check_coercion_ambiguity(branch, found.group);
+      found.group = without_meeting(branch, found.group);
     found.group = prefixed(head, found.group);
-    found.settled = found.settled && reports_ == reports;
     return found;
   }
 
@@ -140,15 +144,11 @@ class PathSearch {
   // A cycle shows in both directions; it is reported in one.
   bool check_not_on_path(TypeId id) {
     if (!on_path_.contains(id)) return true;
-    if (direction_ == Direction::up) {
-      ++reports_;
-      cx_.error(id->position) << "Circular union type " << id->name;
-    }
+    if (direction_ == Direction::up) cx_.error(id->position) << "Circular union type " << id->name;
     return false;
   }
 
   void report_ambiguity(TypeId head) {
-    ++reports_;
     cx_.error(head->position) << (direction_ == Direction::up ? "Upward" : "Downward") << " coercion for type "
                               << head->name << " is ambiguous";
   }
@@ -156,7 +156,6 @@ class PathSearch {
   Context& cx_;
   TypeId start_;
   Direction direction_;
-  int reports_ = 0;
   TypeSet on_path_{start_};
   std::unordered_map<TypeId, Found> found_;
 };

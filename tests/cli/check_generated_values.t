@@ -132,3 +132,39 @@ reaches a union through two different unions, A here through U and through V, is
   MEET.vek:1:41: Downward coercion for type U is ambiguous
   Finished MEET
   vekck completed: 2 error messages generated
+
+Each ambiguity is reported by the definitions of the unions that make it, whichever way round they are declared, and
+not again by a union above them: in ABOVE, S0 reaches W through U1 and through V1, which W's definition reports, and
+X adds its own, S1 reached through W and directly.
+
+  $ cat > ABOVE.vek <<EOF
+  > scheme ABOVE = class
+  >   type S0, S1, S2,
+  >     U1 = S0 | S1, V1 = S0 | S2, W = U1 | V1, X = W | S1
+  > end
+  > EOF
+  $ vekck ABOVE.vek
+  Checking ABOVE ... 
+  ABOVE.vek:3:52: Upward coercion for type X is ambiguous
+  ABOVE.vek:3:13: Upward coercion for type U1 is ambiguous
+  ABOVE.vek:3:13: Downward coercion for type U1 is ambiguous
+  ABOVE.vek:2:12: Downward coercion for type S1 is ambiguous
+  ABOVE.vek:3:13: Upward coercion for type U1 is ambiguous
+  ABOVE.vek:3:40: Downward coercion for type W is ambiguous
+  Finished ABOVE
+  vekck completed: 6 error messages generated
+  $ cat > BELOW.vek <<EOF
+  > scheme BELOW = class
+  >   type S0, S1, S2,
+  >     X = W | S1, W = U1 | V1, V1 = S0 | S2, U1 = S0 | S1
+  > end
+  > EOF
+  $ vekck BELOW.vek
+  Checking BELOW ... 
+  BELOW.vek:2:12: Downward coercion for type S1 is ambiguous
+  BELOW.vek:3:24: Downward coercion for type W is ambiguous
+  BELOW.vek:3:52: Downward coercion for type U1 is ambiguous
+  BELOW.vek:3:38: Upward coercion for type V1 is ambiguous
+  BELOW.vek:3:11: Upward coercion for type X is ambiguous
+  Finished BELOW
+  vekck completed: 5 error messages generated
