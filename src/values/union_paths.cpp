@@ -163,7 +163,7 @@ class PathSearch {
 }  // namespace
 
 UnionPaths::UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id) {
-  for (Coercion chain : union_id->down_coercions) down_.push_back(group_of({chain}));
+  for (Coercion chain : union_id->down_coercions) add_group(group_of({chain}));
 }
 
 void UnionPaths::complete_step_to(TypeId choice) {
@@ -173,22 +173,45 @@ void UnionPaths::complete_step_to(TypeId choice) {
       up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), *upward.entries), upward.paths);
 
   PathSearch down(cx_, union_, Direction::down);
-  const PathGroup downward = down.paths_from(choice);
+  PathGroup downward = down.paths_from(choice);
   drop_first_chain_headed_by(choice);
-  for (PathGroup& group : down_)
-    if (may_meet(*group.entries, *downward.entries))
-      group = group_of(down.without_chains_meeting(group.paths, *downward.entries));
-  std::erase_if(down_, [](const PathGroup& group) { return group.paths.empty(); });
-  down_.push_back(downward);
+  for (const std::size_t met : groups_meeting(*downward.entries))
+    down_[met] = group_of(down.without_chains_meeting(down_[met].paths, *downward.entries));
+  add_group(std::move(downward));
   changed_ = true;
 }
 
 // The chains of a group have one first entry.
+void UnionPaths::add_group(PathGroup group) {
+  const std::size_t added = down_.size();
+  groups_headed_by_[group.paths.front().front()].push_back(added);
+  for (const TypeId id : *group.entries) groups_through_[id].push_back(added);
+  down_.push_back(std::move(group));
+}
+
 void UnionPaths::drop_first_chain_headed_by(TypeId head) {
-  const auto group = std::ranges::find(down_, head, [](const PathGroup& group) { return group.paths.front().front(); });
-  if (group == down_.end()) return;
-  *group = group_of(group->paths.tail());
-  if (group->paths.empty()) down_.erase(group);
+  const auto headed = groups_headed_by_.find(head);
+  if (headed == groups_headed_by_.end()) return;
+  std::vector<std::size_t>& groups = headed->second;
+  groups.erase(groups.begin(), std::ranges::find_if(groups, [&](std::size_t at) { return !down_[at].paths.empty(); }));
+  if (groups.empty()) return;
+  PathGroup& group = down_[groups.front()];
+  group = group_of(group.paths.tail());
+}
+
+// The groups that pass through one of the types, in order. A group that has lost a type since it was made is struck
+// from that type's list when it is next looked for there.
+std::vector<std::size_t> UnionPaths::groups_meeting(const TypeSet& entries) {
+  std::vector<std::size_t> met;
+  for (const TypeId id : entries) {
+    const auto through = groups_through_.find(id);
+    if (through == groups_through_.end()) continue;
+    std::erase_if(through->second, [&](std::size_t group) { return !down_[group].entries->contains(id); });
+    met.insert(met.end(), through->second.begin(), through->second.end());
+  }
+  std::ranges::sort(met);
+  met.erase(std::ranges::unique(met).begin(), met.end());
+  return met;
 }
 
 void UnionPaths::finish() {

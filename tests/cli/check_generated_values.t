@@ -79,12 +79,17 @@ is expected. Choices must be told apart, and the paths through nested unions mus
   vekck completed: 9 error messages generated
 
 A choice that reaches a union by two paths keeps one of them, and each path that meets a newer one is reported where
-its first union is defined: here A reaches W directly and through U.
+its first union is defined: here A reaches W directly and through U. An ambiguity is reported by the definitions of
+the unions that make it, whichever way round they are declared, and not again by a union above them: S0 reaches W1
+through U1 and through V1, which W1's definition reports, and X adds its own, S1 reached through W1 and directly;
+declared from the top, T0, T1, P1, Q1, Z and Y are the same.
 
   $ cat > PATHS.vek <<EOF
   > scheme PATHS =
   >   class
-  >     type A, B, U = A | B, W = A | U
+  >     type A, B, U = A | B, W = A | U,
+  >       S0, S1, S2, U1 = S0 | S1, V1 = S0 | S2, W1 = U1 | V1, X = W1 | S1,
+  >       T0, T1, T2, Y = Z | T1, Z = P1 | Q1, Q1 = T0 | T2, P1 = T0 | T1
   >   end
   > EOF
   $ vekck PATHS.vek
@@ -92,8 +97,19 @@ its first union is defined: here A reaches W directly and through U.
   PATHS.vek:3:33: Upward coercion for type W is ambiguous
   PATHS.vek:3:22: Upward coercion for type U is ambiguous
   PATHS.vek:3:10: Downward coercion for type A is ambiguous
+  PATHS.vek:4:68: Upward coercion for type X is ambiguous
+  PATHS.vek:4:27: Upward coercion for type U1 is ambiguous
+  PATHS.vek:4:27: Downward coercion for type U1 is ambiguous
+  PATHS.vek:4:11: Downward coercion for type S1 is ambiguous
+  PATHS.vek:4:27: Upward coercion for type U1 is ambiguous
+  PATHS.vek:4:55: Downward coercion for type W1 is ambiguous
+  PATHS.vek:5:11: Downward coercion for type T1 is ambiguous
+  PATHS.vek:5:38: Downward coercion for type Z is ambiguous
+  PATHS.vek:5:66: Downward coercion for type P1 is ambiguous
+  PATHS.vek:5:52: Upward coercion for type Q1 is ambiguous
+  PATHS.vek:5:25: Upward coercion for type Y is ambiguous
   Finished PATHS
-  vekck completed: 3 error messages generated
+  vekck completed: 14 error messages generated
 
 Each union of a chain declared bottom-up reaches each choice by one path, so nothing is ambiguous, and a choice's
 value stands for the union at the top; with twelve unions too, whichever way round they are declared. A choice that
@@ -132,39 +148,3 @@ reaches a union through two different unions, A here through U and through V, is
   MEET.vek:1:41: Downward coercion for type U is ambiguous
   Finished MEET
   vekck completed: 2 error messages generated
-
-Each ambiguity is reported by the definitions of the unions that make it, whichever way round they are declared, and
-not again by a union above them: in ABOVE, S0 reaches W through U1 and through V1, which W's definition reports, and
-X adds its own, S1 reached through W and directly.
-
-  $ cat > ABOVE.vek <<EOF
-  > scheme ABOVE = class
-  >   type S0, S1, S2,
-  >     U1 = S0 | S1, V1 = S0 | S2, W = U1 | V1, X = W | S1
-  > end
-  > EOF
-  $ vekck ABOVE.vek
-  Checking ABOVE ... 
-  ABOVE.vek:3:52: Upward coercion for type X is ambiguous
-  ABOVE.vek:3:13: Upward coercion for type U1 is ambiguous
-  ABOVE.vek:3:13: Downward coercion for type U1 is ambiguous
-  ABOVE.vek:2:12: Downward coercion for type S1 is ambiguous
-  ABOVE.vek:3:13: Upward coercion for type U1 is ambiguous
-  ABOVE.vek:3:40: Downward coercion for type W is ambiguous
-  Finished ABOVE
-  vekck completed: 6 error messages generated
-  $ cat > BELOW.vek <<EOF
-  > scheme BELOW = class
-  >   type S0, S1, S2,
-  >     X = W | S1, W = U1 | V1, V1 = S0 | S2, U1 = S0 | S1
-  > end
-  > EOF
-  $ vekck BELOW.vek
-  Checking BELOW ... 
-  BELOW.vek:2:12: Downward coercion for type S1 is ambiguous
-  BELOW.vek:3:24: Downward coercion for type W is ambiguous
-  BELOW.vek:3:52: Downward coercion for type U1 is ambiguous
-  BELOW.vek:3:38: Upward coercion for type V1 is ambiguous
-  BELOW.vek:3:11: Upward coercion for type X is ambiguous
-  Finished BELOW
-  vekck completed: 5 error messages generated
