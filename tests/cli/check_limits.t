@@ -182,7 +182,8 @@ under a thousand clauses.
   vekck completed with no errors
 
 A value that reads many variables gathers their accesses once each, whether the reads are joined by `+` from the
-left, as the arguments of one application, or as the branches of one `if`: 30,000 variables.
+left, as the arguments of one application, or as the branches of one `if`, and when it reads them all again in the
+same order: 30,000 variables.
 
   $ python3 - > R.vek <<EOF
   > reads = [f"v{k}" for k in range(30000)]
@@ -190,6 +191,7 @@ left, as the arguments of one application, or as the branches of one `if`: 30,00
   > print(f"  value b : Bool, g : {' >< '.join(['Int'] * len(reads))} -> Int,")
   > typing = "Unit -> read any Int"
   > print(f"    total : {typing} total() is " + " + ".join(reads) + ",")
+  > print(f"    twice : {typing} twice() is " + " + ".join(reads + reads) + ",")
   > print(f"    applied : {typing} applied() is g(" + ", ".join(reads) + "),")
   > print(f"    chosen : {typing} chosen() is if b then v0 " + "".join(f"elsif b then {v} " for v in reads[1:]) + "else 0 end")
   > print("end")
