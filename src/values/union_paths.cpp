@@ -128,8 +128,7 @@ class PathSearch {
         if (followed.insert(read.first).second) found.lists_read.push_back(read);
       branches.push_back(below.group);
     }
-    for (const PathGroup& branch : branches | std::views::reverse)
-      found.group = without_meeting(branch, found.group);
+    for (const PathGroup& branch : branches | std::views::reverse) found.group = without_meeting(branch, found.group);
     found.group = prefixed(head, found.group);
     return found;
   }

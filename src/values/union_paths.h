@@ -32,7 +32,7 @@ class UnionPaths {
   TypeId union_;
   std::vector<PathGroup> down_;  // in the order of their chains; one that loses all its chains stays, empty
   std::unordered_map<TypeId, std::vector<std::size_t>> groups_headed_by_;  // in order
-  std::unordered_map<TypeId, std::vector<std::size_t>> groups_through_;   // that held the type when they were made
+  std::unordered_map<TypeId, std::vector<std::size_t>> groups_through_;    // that held the type when they were made
   bool changed_ = false;
 };
 

@@ -113,7 +113,8 @@ TEST_F(AccessLists, UnionsAgreeWithTheAlgebraOverManyShapes) {
   for (const auto& [list, expected] : made) ASSERT_EQ(numbers(list), expected);
   for (const auto& [list, expected] : made)
     for (int number = 0; number < 60; ++number) {
-      const bool held = std::ranges::find(expected, number) != expected.end() || std::ranges::find(expected, -1) != expected.end();
+      const bool held =
+          std::ranges::find(expected, number) != expected.end() || std::ranges::find(expected, -1) != expected.end();
       ASSERT_EQ(access_covered(v(static_cast<std::size_t>(number)), list), held);
     }
 }

@@ -139,13 +139,16 @@ TEST_F(TypeRelation, RelatesAReportedNameAsAnyAndASortOnlyWithItself) {
 
 // Choices of a union are compared only within their class: two types that overlap must never be of different ones.
 TEST_F(TypeRelation, PutsTypesThatOverlapInOneClassOrInNone) {
+  const TypeExpr integers =
+      subtype{typing::single{no_position, binding::single{no_position, {intern_text("n")}}, integer}, {}};
+  // clang-format off
   const std::vector<TypeExpr> types{
       a, b, u, integer, natural, number, truth, character, unit{}, text{}, fin_list{character}, infin_list{integer},
       set(integer), infset(natural), set(a), fin_map{integer, truth}, infin_map{natural, truth}, pair(integer, truth),
       pair(a, b), product{{integer, integer, integer}}, function(integer, FunctionArrow::total, truth),
       function(natural, FunctionArrow::partial, truth), abbreviation(natural), abbreviation(abbreviation(a)),
-      abbreviation(set(integer)), subtype{typing::single{no_position, binding::single{no_position, IdOrOp{intern_text("n")}}, integer}, {}}, bracket{pair(a, b)}, undefined_name(),
-      any{}, poly{1}, none{}};
+      abbreviation(set(integer)), integers, bracket{pair(a, b)}, undefined_name(), any{}, poly{1}, none{}};
+  // clang-format on
   for (const TypeExpr first : types)
     for (const TypeExpr second : types) {
       const auto one = overlap_class(first), other = overlap_class(second);
