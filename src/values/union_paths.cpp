@@ -68,9 +68,10 @@ class PathSearch {
   // The chains of `first` that meet none of `second`, then `second`. Only a group whose types meet the others' is gone
   // through chain by chain.
   //
-  // The paths below a type meet where that type reaches another by two ways, and the definition of the union where
-  // they part reports it, whenever it comes: in `W = U1 | V1, X = W | S1`, with `U1` and `V1` both above `S0`, the
-  // paths of `X` through `W` leave out `W`'s ambiguity, which `W` reports itself.
+  // The paths below a type meet where it reaches another type by two ways, which the definitions of the unions on
+  // those paths report as they complete their own steps, whichever comes first; so it is not reported here again: in
+  // `W = U1 | V1, X = W | S1`, with `U1` and `V1` both above `S0`, the paths of `X` through `W` leave out one way to
+  // `S0` without a word.
   static PathGroup without_meeting(const PathGroup& first, const PathGroup& second) {
     if (!may_meet(*first.entries, *second.entries)) return joined(first, second);
     const auto apart = [&](Coercion chain) { return !meets(chain, *second.entries); };

@@ -80,9 +80,9 @@ is expected. Choices must be told apart, and the paths through nested unions mus
 
 A choice that reaches a union by two paths keeps one of them, and each path that meets a newer one is reported where
 its first union is defined: here A reaches W directly and through U. An ambiguity is reported by the definitions of
-the unions that make it, whichever way round they are declared, and not again by a union above them: S0 reaches W1
-through U1 and through V1, which W1's definition reports, and X adds its own, S1 reached through W1 and directly;
-declared from the top, T0, T1, P1, Q1, Z and Y are the same.
+the unions on its paths, whichever way round they are declared, and not again by a union above them: S0 reaches W1
+through U1 and through V1, and X adds its own, S1 reached through W1 and directly; declared from the top, T0, T1,
+P1, Q1, Z and Y are the same.
 
   $ cat > PATHS.vek <<EOF
   > scheme PATHS =
