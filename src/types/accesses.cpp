@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <ranges>
 #include <span>
 #include <unordered_set>
+#include <vector>
 
 namespace vek {
 
@@ -137,24 +137,32 @@ std::size_t count_naming(const AccessIndex& index, Accesses covering) {
   return count;
 }
 
-// How many accesses at the front of the indexed `first` `second` covers, if it covers no other: so `v0` covers the
-// front of `v0 + v1 + ... + vn` alone, and the rest is kept as it is.
-std::optional<std::size_t> covered_front(Accesses first, const AccessIndex& index, Accesses second) {
-  std::size_t front = 0;
-  for (const ResolvedAccess access : first) {
-    if (!access_covered(access, second)) break;
-    ++front;
+// What `second`, which holds no `free` and so covers what names one of its entries, does not cover of the indexed
+// `first`, whose index loses what is left out. Once the index has counted all that is covered, the rest of `first` is
+// shared, not copied: `v0` leaves off the front of `v0 + v1 + ... + vn`, and keeps the rest as it is.
+Accesses without_counted(Accesses first, Accesses second, AccessIndex& index) {
+  std::vector<ResolvedAccess> kept;
+  std::size_t passed = 0;
+  auto access = first.begin();
+  for (std::size_t left = count_naming(index, second); left > 0 && access != first.end(); ++access, ++passed) {
+    if (!access_covered(*access, second)) {
+      kept.push_back(*access);
+      continue;
+    }
+    index.remove(*access);
+    --left;
   }
-  if (front == first.length() || front == count_naming(index, second)) return front;
-  return std::nullopt;
+  if (passed == 0) return first;
+  return Accesses::joined(Accesses::of(kept), first.without_front(passed));
+}
+
+bool holds_free(Accesses accesses) {
+  return std::ranges::any_of(accesses, [](ResolvedAccess access) { return access.is<resolved_access::free>(); });
 }
 
 // What `second` does not cover of `first`; the index of `first`, if given, loses what is left out.
 Accesses without_covered(Accesses first, Accesses second, AccessIndex* index) {
-  if (const auto front = index ? covered_front(first, *index, second) : std::nullopt) {
-    for (const ResolvedAccess access : first | std::views::take(*front)) index->remove(access);
-    return first.without_front(*front);
-  }
+  if (index && !holds_free(second)) return without_counted(first, second, *index);
   return filter_list(first, [&](ResolvedAccess access) {
     if (!access_covered(access, second)) return true;
     if (index) index->remove(access);
