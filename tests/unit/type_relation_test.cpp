@@ -152,7 +152,7 @@ TEST_F(TypeRelation, PutsTypesThatOverlapInOneClassOrInNone) {
   for (const TypeExpr first : types)
     for (const TypeExpr second : types) {
       const auto one = overlap_class(first), other = overlap_class(second);
-      if (one && other && *one != *other) EXPECT_FALSE(overlap(first, Direction::nil, second));
+      EXPECT_FALSE(one && other && *one != *other && overlap(first, Direction::nil, second));
     }
   EXPECT_NE(overlap_class(a), overlap_class(b));
   EXPECT_NE(overlap_class(pair(a, b)), overlap_class(product{{integer, integer, integer}}));
