@@ -44,26 +44,22 @@ std::uint32_t hash_of(std::string_view text) {
   return static_cast<std::uint32_t>(hash * odd_multiplier >> 32);
 }
 
-// A text as the table keeps it: its hash, its number and its length, then its characters.
+// A text as the table keeps it: its number and its length, then its characters.
 class StoredText {
  public:
-  std::uint32_t hash() const { return hash_; }
   Ident ident() const { return Ident(number_); }
   std::string_view text() const { return {reinterpret_cast<const char*>(this + 1), length_}; }
 
-  static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text, std::uint32_t hash,
-                                Ident ident) {
+  static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text, Ident ident) {
     void* memory = store.allocate(sizeof(StoredText) + text.size(), alignof(StoredText));
-    auto* stored = new (memory) StoredText(hash, ident.number(), static_cast<std::uint32_t>(text.size()));
+    auto* stored = new (memory) StoredText(ident.number(), static_cast<std::uint32_t>(text.size()));
     std::ranges::copy(text, reinterpret_cast<char*>(stored + 1));
     return stored;
   }
 
  private:
-  StoredText(std::uint32_t hash, std::uint32_t number, std::uint32_t length)
-      : hash_(hash), number_(number), length_(length) {}
+  StoredText(std::uint32_t number, std::uint32_t length) : number_(number), length_(length) {}
 
-  std::uint32_t hash_;
   std::uint32_t number_;
   std::uint32_t length_;
 };
@@ -82,7 +78,7 @@ class IdentTable {
 
     const Ident ident(static_cast<std::uint32_t>(texts_.size()));
     tags_[at] = tag_of(hash);
-    slots_[at] = StoredText::copy(store_, text, hash, ident);
+    slots_[at] = StoredText::copy(store_, text, ident);
     texts_.push_back(slots_[at]);
     if (4 * texts_.size() > 3 * slots_.size()) grow();
     return ident;
@@ -99,7 +95,7 @@ class IdentTable {
     for (std::size_t i = hash;; ++i) {
       const std::size_t at = i & (slots_.size() - 1);
       if (tags_[at] == 0) return at;
-      if (tags_[at] == tag && slots_[at]->hash() == hash && slots_[at]->text() == text) return at;
+      if (tags_[at] == tag && slots_[at]->text() == text) return at;
     }
   }
 
@@ -108,7 +104,7 @@ class IdentTable {
     const StoredTexts old_slots = std::exchange(slots_, StoredTexts(2 * slots_.size()));
     for (std::size_t old = 0; old < old_slots.size(); ++old) {
       if (old_tags[old] == 0) continue;
-      std::size_t at = old_slots[old]->hash();
+      std::size_t at = hash_of(old_slots[old]->text());
       while (tags_[at &= slots_.size() - 1] != 0) ++at;
       tags_[at] = old_tags[old];
       slots_[at] = old_slots[old];
