@@ -43,14 +43,14 @@ class Completion {
 }  // namespace
 
 void pretty_print_modules(std::ostream& out, LibModule module, std::string_view source, int line_length) {
-  print_layout(out, lay_out(keep_comments(box_modules(module), source, line_length), line_length));
+  print_box(out, keep_comments(box_modules(module), source, line_length), line_length);
 }
 
 void pretty_print_value_expr(std::ostream& out, ValueExpr condition, int line_length, const PositionTable& positions,
                              bool errors_reported) {
   const Box box = Completion(positions, errors_reported)(box_value_expr(condition));
   out << '\n';
-  print_layout(out, lay_out(box, line_length));
+  print_box(out, box, line_length);
 }
 
 }  // namespace vek
