@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 
 #include "pp/output.h"
+#include "support/heap.h"
 
 namespace vek {
 namespace {
@@ -24,9 +26,14 @@ int width_of_comment(std::string_view text) { return width_of(text.substr(0, tex
 // The functions that return a bool tell whether the enclosing list is to treat what they laid out as spanning lines.
 class LayoutEngine {
  public:
-  LayoutEngine(int width, LayoutPrinter& printer) : full_(std::min(width, INT_MAX - 1) + 1), printer_(printer) {}
+  LayoutEngine(int width, const Expansion& expand, LayoutPrinter& printer)
+      : full_(std::min(width, INT_MAX - 1) + 1), expand_(expand), printer_(printer) {}
 
   bool layout_box(Box box, BoxKind parent) {
+    if (box.is<box::deferred_decl, box::deferred_value>()) {
+      open_item_heap();
+      return layout_box(expand_(box), parent);
+    }
     if (const auto group = group_of(box)) return layout_group(*group, parent);
     if (const auto* wrapper = box.as<box::unseparated>()) return layout_box(wrapper->item, parent);
     if (const auto* string = box.as<box::string>())
@@ -59,6 +66,8 @@ class LayoutEngine {
     bool may_shift = false;             // an i_box's item may go right instead, by the indentation step
     int indent = 0;                     // of the item's list
     std::optional<std::size_t> prefix;  // where an hov_box's items side by side begin in hov_prefix_
+    std::unique_ptr<Heap> item_heap;    // of its deferred items, the last few of which it holds
+    int items_on_heap = 0;
   };
 
   // Pushes the frame of a box for as long as the box is laid out.
@@ -74,6 +83,19 @@ class LayoutEngine {
   };
 
   Frame& frame() { return frames_.back(); }
+
+  // A deferred box is an item of a box under way, and is boxed on a heap of that box's own, which gives way to a new
+  // one every so many items and ends with the box. Nothing laid out refers to a box: the layout keeps a copy of each
+  // text.
+  void open_item_heap() {
+    constexpr int items_a_heap = 64;
+    constexpr std::size_t item_heap_block = std::size_t{1} << 12;
+    Frame& frame = frames_.back();
+    if (frame.item_heap && frame.items_on_heap++ < items_a_heap) return;
+    frame.item_heap.reset();
+    frame.item_heap = std::make_unique<Heap>(item_heap_block);
+    frame.items_on_heap = 1;
+  }
 
   // ---- Writing as it goes
 
@@ -434,6 +456,7 @@ class LayoutEngine {
   }
 
   const int full_;  // the cursor's column when the line is exactly full
+  const Expansion& expand_;
   LayoutPrinter& printer_;
   Layout layout_;
   std::vector<Frame> frames_;   // of the boxes under way, outermost first
@@ -451,10 +474,10 @@ class LayoutEngine {
 
 }  // namespace
 
-void print_box(std::ostream& out, Box box, int width) {
+void print_box(std::ostream& out, Box box, int width, const Expansion& expand) {
   LayoutPrinter printer(out);
-  LayoutEngine engine(width, printer);
-  engine.layout_box(box, BoxKind::h_box);
+  LayoutEngine engine(width, expand, printer);
+  engine.layout_box(expand(box), BoxKind::h_box);
   engine.finish();
 }
 

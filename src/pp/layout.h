@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -59,12 +61,14 @@ class Layout {
     return {text_count(), last_};
   }
 
+  // Keeps a copy of the text: the box that holds it may end before it is written.
   void at(std::string_view text, Coord position, TextRole role) {
     if (changes_nothing(text, position)) return;
-    texts_.push_back(
-        {text.data(), static_cast<std::uint32_t>(text.size()), position - last_, 0, static_cast<std::uint32_t>(role)});
+    texts_.push_back({characters_.copy(text, text_count()), static_cast<std::uint32_t>(text.size()), position - last_,
+                      0, static_cast<std::uint32_t>(role)});
     last_ = position;
-    last_text_ = text;
+    last_length_ = static_cast<int>(text.size());
+    after_soft_gap_ = text == soft_gap;
   }
 
   // Moves all texts from the mark on. A written text cannot move.
@@ -99,20 +103,42 @@ class Layout {
   // cursor may have moved on without a text, and there an empty text can print blanks.
   bool changes_nothing(std::string_view text, Coord position) const {
     if (!text.empty() || text_count() == 0 || marked_ == text_count()) return false;
-    return last_text_ != soft_gap && position == last_ + Coord{0, static_cast<int>(last_text_.size())};
+    return !after_soft_gap_ && position == last_ + Coord{0, last_length_};
   }
 
-  std::deque<Text> texts_;                          // those not yet written
+  // The characters of the texts not yet written, in blocks that go once all their texts are written.
+  class Characters {
+   public:
+    const char* copy(std::string_view text, std::size_t index);
+    void written(std::size_t count);
+
+   private:
+    struct Block {
+      std::unique_ptr<char[]> characters;
+      std::size_t size;
+      std::size_t used;
+      std::size_t texts_end;  // the index after its last text
+    };
+    std::deque<Block> blocks_;
+  };
+
+  std::deque<Text> texts_;  // those not yet written
+  Characters characters_;
   std::size_t written_ = 0;                         // how many are
   Coord written_end_;                               // where the last written text begins
   std::vector<std::pair<std::size_t, Text>> kept_;  // written texts at which a part begins, by index
   Coord last_;
-  std::string_view last_text_;
+  int last_length_ = 0;
+  bool after_soft_gap_ = false;
   std::size_t marked_ = 0;  // the text count when the last mark was taken
 };
 
-// Lays the box out from line 0, column 0, and writes it, with a newline after the last text. A line is full when it
-// holds `width` + 1 characters; no text is ever cut.
-void print_box(std::ostream& out, Box box, int width);
+// The box that is to be laid out for a box: for a deferred one, the box that it stands for.
+using Expansion = std::function<Box(Box)>;
+
+// Lays out the expansion of the box from line 0, column 0, and writes it, with a newline after the last text. A line
+// is full when it holds `width` + 1 characters; no text is ever cut. Each deferred box is expanded when the layout
+// reaches it, on a heap that ends soon after it is laid out.
+void print_box(std::ostream& out, Box box, int width, const Expansion& expand);
 
 }  // namespace vek

@@ -49,9 +49,9 @@ bool LayoutPrinter::would_be_commented_out(const Layout::Text& text) const {
 }
 
 bool LayoutPrinter::needs_blank_before(std::string_view text) const {
-  if (!touching_ || in_line_comment_ || is_white(text)) return false;
-  if (touching_->role() == TextRole::code) return run_together(touching_->characters(), text);
-  return touching_->role() == TextRole::open_block_comment;
+  if (!touching_role_ || in_line_comment_ || is_white(text)) return false;
+  if (touching_role_ == TextRole::code) return run_together(touching_, text);
+  return touching_role_ == TextRole::open_block_comment;
 }
 
 // The rest of the place's line gets a line of its own, indented like the one above.
@@ -65,7 +65,7 @@ void LayoutPrinter::move_to(int column) {
   if (column == cursor_.column) return;
   buffer_.append(static_cast<std::size_t>(column - cursor_.column), ' ');
   cursor_.column = column;
-  touching_.reset();
+  touching_role_.reset();
 }
 
 void LayoutPrinter::write(const Layout::Text& text) {
@@ -75,7 +75,8 @@ void LayoutPrinter::write(const Layout::Text& text) {
   }
   if (needs_blank_before(text.characters())) buffer_ += ' ';
   buffer_ += text.characters();
-  touching_ = is_white(text.characters()) ? std::nullopt : std::optional(text);
+  touching_.assign(text.characters());
+  touching_role_ = is_white(text.characters()) ? std::nullopt : std::optional(text.role());
   after_white_comment_ = text.role() != TextRole::code && ends_in_white(text.characters());
   cursor_.column += static_cast<int>(text.characters().size());
   in_line_comment_ |= text.role() == TextRole::line_comment;
@@ -87,7 +88,7 @@ void LayoutPrinter::end_line() {
   if (buffer_.size() >= worth_writing) flush();
   cursor_.column = shift_ = 0;
   line_has_text_ = in_line_comment_ = after_white_comment_ = false;
-  touching_.reset();
+  touching_role_.reset();
 }
 
 void LayoutPrinter::flush() {
@@ -113,6 +114,25 @@ void Layout::write(std::size_t end, std::vector<std::size_t> kept, LayoutPrinter
     printer.print(texts_.front(), written_end_);
   }
   kept_ = std::move(still_kept);
+  characters_.written(written_);
+}
+
+const char* Layout::Characters::copy(std::string_view text, std::size_t index) {
+  constexpr std::size_t block_size = std::size_t{1} << 16;
+  if (blocks_.empty() || blocks_.back().size - blocks_.back().used < text.size()) {
+    const std::size_t size = std::max(block_size, text.size());
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(size), size, 0, 0});
+  }
+  Block& block = blocks_.back();
+  char* const copy = block.characters.get() + block.used;
+  std::ranges::copy(text, copy);
+  block.used += text.size();
+  block.texts_end = index + 1;
+  return copy;
+}
+
+void Layout::Characters::written(std::size_t count) {
+  while (blocks_.size() > 1 && blocks_.front().texts_end <= count) blocks_.pop_front();
 }
 
 }  // namespace vek

@@ -32,9 +32,10 @@ class LayoutPrinter {
   std::ostream& out_;
   std::string buffer_;
   Coord cursor_;
-  int shift_ = 0;                         // how far right of their places the texts of this line are written
-  int margin_ = 0;                        // the indentation of the last line that holds a text
-  std::optional<Layout::Text> touching_;  // the text that ends at the cursor
+  int shift_ = 0;                          // how far right of their places the texts of this line are written
+  int margin_ = 0;                         // the indentation of the last line that holds a text
+  std::string touching_;                   // the text that ends at the cursor, if there is one
+  std::optional<TextRole> touching_role_;  // and its role
   bool line_has_text_ = false;
   bool in_line_comment_ = false;
   // The last text is a comment that ends in a blank or a tab, as in `-- to do `. The blanks that the layout puts after

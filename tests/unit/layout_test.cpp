@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "pp/box_rules.h"
 #include "support/failure.h"
 #include "support/heap.h"
 
@@ -24,7 +25,7 @@ void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 
 std::string printed(Box box, int width) {
   std::ostringstream out;
-  print_box(out, box, width);
+  print_box(out, box, width, expand_deferred);
   return out.str();
 }
 
@@ -105,7 +106,7 @@ TEST_F(LongLayouts, WrittenAsItGoes) {
   const Box unprintable = box::type_name{"T", nullptr};
   const Box conjunction = hv_box(copies(Box("x"), long_list, {unprintable}), " /\\ ");
   std::ostringstream out;
-  EXPECT_THROW(print_box(out, conjunction, 60), InternalFailure);
+  EXPECT_THROW(print_box(out, conjunction, 60, expand_deferred), InternalFailure);
   EXPECT_TRUE(out.str().starts_with(repeated_text("x /\\ ", 10)));
 }
 
