@@ -59,9 +59,11 @@ bool has_no_parms(const class_::instantiation& use, SchemeId scheme) {
 void begin_instantiation(Context& cx, const class_::instantiation& use, SchemeId scheme) {
   const ClassEnv node = cx.scope.node;
   const WithClauses around = with_objects_of(node);
-  cx.scope.node = instantiation_env{.inner = around.empty() ? node : replace_with_objects(node, {}),
-                                    .pos = name_pos(use.scheme),
+  const ClassEnv inner = around.empty() ? node : replace_with_objects(node, {});
+  cx.scope.node = instantiation_env{.inner = inner,
+                                    .innermost = unwrapped(inner),
                                     .with_objects = around,
+                                    .pos = name_pos(use.scheme),
                                     .no_parms = has_no_parms(use, scheme)};
 }
 
