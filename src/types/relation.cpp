@@ -330,11 +330,6 @@ TypeId isolated_parameter_sort(TypeExpr type) {
   return function ? isolated_sort(function->parameter) : nullptr;
 }
 
-TypeExpr essential_type(TypeExpr type) {
-  type = strip_brackets_and_subtypes(type);
-  return type.is<text>() ? fin_list{char_{}} : type;
-}
-
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second) {
   return !plainly_apart(first, second, direction != Direction::nil) &&
          !Relation(cx).type_relation({first, direction}, {second, Direction::nil}).is<none>();

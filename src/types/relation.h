@@ -12,8 +12,12 @@ namespace vek {
 // The coercions that one side of a relation may undergo: up to a union that it is a choice of, or down to a choice.
 enum class Direction : std::uint8_t { nil, up, down };
 
-// The type without outer brackets and subtypes, and Text as Char-list. No relation sees the difference.
-TypeExpr essential_type(TypeExpr type);
+// The type without outer brackets and subtypes, and Text as Char-list. No relation sees the difference. Inline, since a
+// relation asks it of both sides of every pair.
+inline TypeExpr essential_type(TypeExpr type) {
+  type = strip_brackets_and_subtypes(type);
+  return type.is<type_expr::text>() ? type_expr::fin_list{type_expr::char_{}} : type;
+}
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second);
 
