@@ -96,6 +96,8 @@ ClassEnv put_back(ClassEnv wrapper, ClassEnv part) {
   return copy;
 }
 
+ClassEnv inside_wrapper(ClassEnv wrapper) { return wrapper.get<instantiation_env>().inner; }
+
 bool is_wrapper_of(ClassEnv wrapper, const class_::instantiation& use) {
   const auto* found = wrapper.as<instantiation_env>();
   return found && found->pos == name_pos(use.scheme);

@@ -17,6 +17,7 @@ void begin_instantiation(Context& cx, const class_::instantiation& use, SchemeId
 // that one, innermost last; and put one of those back around the part.
 std::vector<ClassEnv> take_wrappers_around(ClassEnv& part, const class_::instantiation& use);
 ClassEnv put_back(ClassEnv wrapper, ClassEnv part);
+ClassEnv inside_wrapper(ClassEnv wrapper);
 bool is_wrapper_of(ClassEnv wrapper, const class_::instantiation& use);
 
 // Finds the actual objects and records them in the wrapper. Reports those not found, and a difference in number.

@@ -90,6 +90,19 @@ actual parameter inside those of all the schemes above it, and none of them is b
   Finished P
   vekck completed with no errors
 
+Seven hundred schemes, each the one before with a name renamed. Each clause changes the class inside the
+instantiations of all the schemes below it, which are not built again for it:
+
+  $ python3 - <<EOF
+  > open("R0.vek", "w").write("scheme R0 = class value r0 : Int end\n")
+  > for i in range(1, 701):
+  >     open(f"R{i}.vek", "w").write(f"R{i - 1}\nscheme R{i} = use r{i} for r{i - 1} in R{i - 1}\n")
+  > open("R.vek", "w").write("R700\nscheme R = class object O : R700 value y : Int = O.r700 end\n")
+  > EOF
+  $ timeout 20 vekck R.vek 2>&1 | tail -2
+  Finished R
+  vekck completed with no errors
+
 Nested `extend` costs as much as its depth: six schemes each of 3,000 levels of empty classes, of classes under a
 clause `with y in`, and of instantiations of an empty scheme:
 
