@@ -1,6 +1,8 @@
 // Whether two checked types are compatible, and what they combine to. Nothing here reports an error.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,6 +29,18 @@ bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr se
 // a parameter of another.
 TypeId isolated_sort(TypeExpr type);
 TypeId isolated_parameter_sort(TypeExpr type);
+
+// What a type may overlap where no coercion applies, as far as its outermost constructor and its abbreviations tell:
+// a sort only itself, `Nat` only `Int` and `Nat`, a set only a set, a product only one of as many components. Types of
+// different classes never overlap; a type of none, such as `any` or a type variable, may overlap any type.
+struct OverlapClass {
+  enum class Shape : std::uint8_t { sort, unit, bool_, integer, real, char_, set, list, map, function, product, none };
+  Shape shape;
+  TypeId sort = nullptr;
+  std::size_t components = 0;
+  auto operator<=>(const OverlapClass&) const = default;
+};
+std::optional<OverlapClass> overlap_class(TypeExpr type);
 
 // The least upper bound, or `none`.
 TypeExpr combine_types(Context& cx, TypeExpr first, TypeExpr second);
