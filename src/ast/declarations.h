@@ -64,6 +64,15 @@ class Declarations {
   }
 
   bool empty() const { return size_ == 0; }
+  Slot size() const { return size_; }
+
+  // The first `count` entries, as a view of the same store.
+  Declarations first(Slot count) const {
+    Declarations view = *this;
+    view.size_ = count;
+    return view;
+  }
+  bool shares_store(const Declarations& other) const { return store_ == other.store_; }
   std::span<const Id> oldest_first() const { return {store_ ? store_->entries : nullptr, size_}; }
   auto newest_first() const { return oldest_first() | std::views::reverse; }
 

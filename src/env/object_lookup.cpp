@@ -21,7 +21,7 @@ struct ObjectInScope {
 
 struct ObjectSearch : ScopeSearch<ObjectSearch, ObjectInScope> {
   static ObjectInScope in_part(const class_env::basic_env& part, LocalScopes, const Sought& name, View) {
-    return {{part.objects.find(name.id)}};
+    return {{part.objects().find(name.id)}};
   }
 
   static ObjectInScope in_parameters(ParamFits fits, IdOrOp name) {

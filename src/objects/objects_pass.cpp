@@ -32,7 +32,7 @@ Id define_entry(Context& cx, std::string_view kind, Pos pos, Ident name) {
 void define_type_id(Context& cx, TypeDef def) {
   def.match([&](const auto& form) {
     TypeId id = define_entry<TypeId>(cx, "Type", form.pos, form.name);
-    if (!id) id = cx.scope.basic().types.find(form.name);
+    if (!id) id = cx.scope.basic().types().find(form.name);
     id->definition =
         def.is<type_def::abbrev>() ? type_definition::undef_type{} : TypeDefinition(type_definition::sort{});
   });

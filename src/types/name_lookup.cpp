@@ -210,7 +210,7 @@ struct ValueSearch : ItemSearch<ValueSearch, MeaningsFound> {
     for (; !locals.empty(); locals = locals.tail())
       if (const ValueIds bound = lookup_value_list(name, locals.front()); !bound.empty())
         return merge(declared(part, locals.tail(), name), {meanings_->listed(bound)});
-    return {part.values.find(name) ? meanings_->part(part.values, name) : ValueMeanings::nothing};
+    return {part.values().find(name) ? meanings_->part(part.values(), name) : ValueMeanings::nothing};
   }
 
   static bool settles(MeaningsFound) { return false; }
@@ -240,19 +240,19 @@ TypeId lookup_type_name(Context& cx, Name name) { return lookup_name<TypeId>(cx,
 VariableId lookup_variable_name(Context& cx, Name name) { return lookup_name<VariableId>(cx, name); }
 ChannelId lookup_channel_name(Context& cx, Name name) { return lookup_name<ChannelId>(cx, name); }
 ValueMeanings::Node ValueMeanings::part(const Declarations<ValueId>& values, IdOrOp name) {
-  nodes_.push_back({&values, name, {}});
+  nodes_.push_back({values, name, {}});
   return static_cast<Node>(nodes_.size() - 1);
 }
 
 ValueMeanings::Node ValueMeanings::listed(ValueIds ids) {
   if (ids.empty()) return nothing;
-  nodes_.push_back({nullptr, {}, ids});
+  nodes_.push_back({std::nullopt, {}, ids});
   return static_cast<Node>(nodes_.size() - 1);
 }
 
 ValueMeanings::Node ValueMeanings::merged(Node outer, Node inner) {
   if (outer == nothing || inner == nothing) return outer == nothing ? inner : outer;
-  nodes_.push_back({nullptr, {}, {}, outer, inner});
+  nodes_.push_back({std::nullopt, {}, {}, outer, inner});
   return static_cast<Node>(nodes_.size() - 1);
 }
 
@@ -324,7 +324,7 @@ ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared) {
 bool overlaps_innermost_value(Context& cx, IdOrOp name, TypeExpr type) {
   if (!cx.scope.locals.empty())
     return type_overlaps_value_ids(cx, type, lookup_value_list(name, cx.scope.locals.front()));
-  const Declarations<ValueId>& values = cx.scope.basic().values;
+  const Declarations<ValueId>& values = cx.scope.basic().values();
   const TypeId sort = isolated_parameter_sort(type);
   return type_overlaps_value_ids(cx, type,
                                  sort ? lookup_value_list(name, values, {&sort, 1}) : lookup_value_list(name, values));

@@ -1,6 +1,7 @@
 // From the names of types, values, variables and channels to their entries.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "env/context.h"
@@ -42,7 +43,7 @@ class ValueMeanings {
     bool only = false;  // if false, every meaning
   };
   struct Entry {
-    const Declarations<ValueId>* values;  // of a part, or null for a list in order
+    std::optional<Declarations<ValueId>> values;  // of a part, or none for a list in order
     IdOrOp name;
     ValueIds ids;
     Node outer = nothing;

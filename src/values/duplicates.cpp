@@ -43,7 +43,7 @@ void check_duplicate_names(Context& cx, const class_env::extend_env& extend, std
 // The names of axioms cannot be hidden or renamed.
 bool has_axiom(ClassEnv env, Ident name) {
   bool found = false;
-  for_each_basic_env(env, [&](const class_env::basic_env& part) { found = found || part.axioms.find(name); });
+  for_each_basic_env(env, [&](const class_env::basic_env& part) { found = found || part.axioms().find(name); });
   return found;
 }
 

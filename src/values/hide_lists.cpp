@@ -82,8 +82,8 @@ bool item_defined_in_class_env(IdOrOp name, ClassEnv env) {
   if (const auto* extend = unwrapped(env).as<class_env::extend_env>())
     return is_visible_in(name, extend->first) || is_visible_in(name, extend->second);
   const auto& basic = unwrapped(env).get<class_env::basic_env>();
-  return basic.values.find(name) || basic.types.find(name) || basic.objects.find(name) || basic.variables.find(name) ||
-         basic.channels.find(name);
+  return basic.values().find(name) || basic.types().find(name) || basic.objects().find(name) ||
+         basic.variables().find(name) || basic.channels().find(name);
 }
 
 bool is_visible_in(IdOrOp name, ClassEnv env) {
