@@ -5,7 +5,7 @@
 
 namespace vek {
 
-void SlotIndex::cover(Slot count, FunctionRef<Key(Slot)> key_of) {
+void SlotIndex::catch_up(Slot count, FunctionRef<Key(Slot)> key_of) {
   if (count > capacity_) {
     capacity_ = std::bit_ceil(2 * count);
     buckets_ = make_array<Slot>(capacity_);

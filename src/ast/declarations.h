@@ -24,7 +24,10 @@ class SlotIndex {
   using Slot = std::uint32_t;
   static constexpr Slot no_slot = UINT32_MAX;
 
-  void cover(Slot count, FunctionRef<Key(Slot)> key_of);
+  // Indexes the first `count` slots; most searches find them indexed already.
+  void cover(Slot count, FunctionRef<Key(Slot)> key_of) {
+    if (count > covered_) catch_up(count, key_of);
+  }
 
   // The chain of slots to try for a key. It can hold other keys too.
   Slot newest(Key key) const { return buckets_[bucket_of(key)]; }
@@ -33,6 +36,8 @@ class SlotIndex {
   Key key_at(Slot slot) const { return keys_[slot]; }
 
  private:
+  void catch_up(Slot count, FunctionRef<Key(Slot)> key_of);
+
   std::uint32_t bucket_of(Key key) const { return (key * std::uint64_t{0x9E3779B97F4A7C15} >> 32) & (capacity_ - 1); }
 
   Slot* buckets_ = nullptr;

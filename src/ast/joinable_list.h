@@ -84,6 +84,15 @@ class JoinableList {
 
   [[nodiscard]] JoinableList prepended(const T& head) const { return joined(of(std::views::single(head)), *this); }
 
+  // The list without its first `count` items, sharing the rest.
+  [[nodiscard]] JoinableList without_front(std::size_t count) const {
+    if (count == 0) return *this;
+    if (count >= length()) return {};
+    const Cell* first = view_->first;
+    for (std::size_t skipped = 0; skipped < count; ++skipped) first = first->next;
+    return JoinableList(make<View>(first, view_->last, length() - count, nullptr));
+  }
+
   // `front` then `back`, sharing `back`, and `front` too unless something was linked after it already.
   static JoinableList joined(JoinableList front, JoinableList back) {
     if (front.empty()) return back;

@@ -20,15 +20,6 @@ Pos name_pos(Name name) {
   return name.match([](const auto& n) { return n.pos; });
 }
 
-IdOrOp name_id(Name name) {
-  return name.match([](const auto& n) { return n.id; });
-}
-
-OptQualification name_qualifier(Name name) {
-  if (const auto* qualified = name.as<name::qual_name>()) return qualified->object;
-  return std::nullopt;
-}
-
 Pos item_pos(DefinedItem item) {
   return item.match([](const auto& i) { return i.pos; });
 }

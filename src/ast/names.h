@@ -54,10 +54,15 @@ struct SetLimitation { Pos pos; List<Typing> typings; OptRestriction restriction
 
 Pos name_pos(Name name);
 
-// The last component: the x of O.x.
-IdOrOp name_id(Name name);
+// The last component: the x of O.x. Defined here, since every lookup asks these of its name.
+inline IdOrOp name_id(Name name) {
+  return name.match([](const auto& n) { return n.id; });
+}
 
-OptQualification name_qualifier(Name name);
+inline OptQualification name_qualifier(Name name) {
+  if (const auto* qualified = name.as<name::qual_name>()) return qualified->object;
+  return std::nullopt;
+}
 
 Pos item_pos(DefinedItem item);
 IdOrOp item_id(DefinedItem item);

@@ -19,42 +19,24 @@ struct ComponentRewriter {
   Access operator()(Access access) const { return access; }
 };
 
+// The same reach for a walk that only looks, and so compares and rebuilds nothing on its way back.
+struct ComponentVisitor {
+  FunctionRef<void(TypeExpr)> f;
+
+  void operator()(TypeExpr component) const { f(component); }
+  void operator()(Name /*name*/) const {}
+  void operator()(ObjectExpr /*qualifier*/) const {}
+  void operator()(ValueExpr /*restriction*/) const {}
+  void operator()(Access /*access*/) const {}
+};
+
 }  // namespace
-
-std::optional<TypeExpr> set_element(TypeExpr type) {
-  if (const auto* set = type.as<fin_set>()) return set->element;
-  if (const auto* set = type.as<infin_set>()) return set->element;
-  return std::nullopt;
-}
-
-std::optional<TypeExpr> list_element(TypeExpr type) {
-  if (const auto* list = type.as<fin_list>()) return list->element;
-  if (const auto* list = type.as<infin_list>()) return list->element;
-  return std::nullopt;
-}
-
-std::optional<MapParts> map_parts(TypeExpr type) {
-  if (const auto* map = type.as<fin_map>()) return MapParts{map->domain, map->range};
-  if (const auto* map = type.as<infin_map>()) return MapParts{map->domain, map->range};
-  return std::nullopt;
-}
-
-TypeExpr strip_brackets_and_subtypes(TypeExpr type) {
-  while (type.is<bracket, subtype>())
-    type = type.is<bracket>() ? type.get<bracket>().type : written_type(type.get<subtype>().typing);
-  return type;
-}
 
 TypeExpr map_component_types(TypeExpr type, FunctionRef<TypeExpr(TypeExpr)> f) {
   return rewrite_children(type, ComponentRewriter{f});
 }
 
-void for_each_component_type(TypeExpr type, FunctionRef<void(TypeExpr)> f) {
-  map_component_types(type, [&](TypeExpr component) {
-    f(component);
-    return component;
-  });
-}
+void for_each_component_type(TypeExpr type, FunctionRef<void(TypeExpr)> f) { fold_children(type, ComponentVisitor{f}); }
 
 Effects map_accesses(const Effects& effects, FunctionRef<ResolvedAccess(ResolvedAccess)> f) {
   return rewrite_children(effects, f);

@@ -102,13 +102,33 @@ struct MapParts {
   TypeExpr range;
 };
 
-// The parts of a collection type, finite or not. These do not look through brackets or abbreviations.
-std::optional<TypeExpr> set_element(TypeExpr type);
-std::optional<TypeExpr> list_element(TypeExpr type);
-std::optional<MapParts> map_parts(TypeExpr type);
+// The parts of a collection type, finite or not. These do not look through brackets or abbreviations. They and the
+// stripping below are defined here, where every relation of two types can inline them: it asks them of each pair.
+inline std::optional<TypeExpr> set_element(TypeExpr type) {
+  if (const auto* set = type.as<type_expr::fin_set>()) return set->element;
+  if (const auto* set = type.as<type_expr::infin_set>()) return set->element;
+  return std::nullopt;
+}
+
+inline std::optional<TypeExpr> list_element(TypeExpr type) {
+  if (const auto* list = type.as<type_expr::fin_list>()) return list->element;
+  if (const auto* list = type.as<type_expr::infin_list>()) return list->element;
+  return std::nullopt;
+}
+
+inline std::optional<MapParts> map_parts(TypeExpr type) {
+  if (const auto* map = type.as<type_expr::fin_map>()) return MapParts{map->domain, map->range};
+  if (const auto* map = type.as<type_expr::infin_map>()) return MapParts{map->domain, map->range};
+  return std::nullopt;
+}
 
 // The type inside all outer brackets and subtypes.
-TypeExpr strip_brackets_and_subtypes(TypeExpr type);
+inline TypeExpr strip_brackets_and_subtypes(TypeExpr type) {
+  while (type.is<type_expr::bracket, type_expr::subtype>())
+    type = type.is<type_expr::bracket>() ? type.get<type_expr::bracket>().type
+                                         : written_type(type.get<type_expr::subtype>().typing);
+  return type;
+}
 
 // The type with `f` applied, from left to right, to the types that it is directly made of. Accesses, restrictions and
 // qualifiers are not entered. If `f` changes nothing, the result is the same node.

@@ -111,15 +111,16 @@ ValueExpr arguments_condition(Context& cx, ValueExpr applied, TypeExpr type, Lis
   const ValueExpr argument = group_value(group);
   ValueExpr condition = no_val{};
   TypeExpr element = type_expr::any{};
-  const TypeExpr list = as_list_type(cx, type);
-  const TypeExpr map = as_map_type(cx, type);
+  // A function type has neither shape, and most of what is applied is a function.
+  const bool is_function = type.is<type_expr::fun>();
+  const TypeExpr list = is_function ? type : as_list_type(cx, type);
   if (const auto* finite = list.as<type_expr::fin_list>()) {
     condition = val_infix{pos, argument, Op::isin, val_prefix{pos, Op::inds, applied}};
     element = finite->element;
   } else if (const auto* infinite = list.as<type_expr::infin_list>()) {
     condition = val_infix{pos, argument, Op::gt, zero_expr(pos)};
     element = infinite->element;
-  } else if (const auto parts = map_parts(map)) {
+  } else if (const auto parts = is_function ? std::nullopt : map_parts(as_map_type(cx, type))) {
     condition = val_infix{pos, argument, Op::isin, val_prefix{pos, Op::dom, applied}};
     element = parts->range;
   } else {

@@ -123,12 +123,17 @@ struct ValueWalk {
     emit_confidence_condition(cx, map.pos, "domain values different", enum_map_condition(map.pos, map.pairs));
   }
 
-  // The groups are walked from the last to the first.
   void walk(ValueExpr, const application& applied) const {
     walk_all(applied.function);
-    std::vector<ActualFunctionParameter> groups(applied.groups.begin(), applied.groups.end());
-    for (auto group = groups.rbegin(); group != groups.rend(); ++group) walk_all(group->arguments);
+    walk_last_first(applied.groups);
     emit_confidence_condition(cx, applied.pos, application_label, application_condition(cx, applied));
+  }
+
+  // The argument groups of f(a)(b), b before a.
+  void walk_last_first(List<ActualFunctionParameter> groups) const {
+    if (groups.empty()) return;
+    walk_last_first(groups.tail());
+    walk_all(groups.front().arguments);
   }
 
   void walk(ValueExpr, const disamb& expr) const {

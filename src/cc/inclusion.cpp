@@ -1,11 +1,10 @@
 #include "cc/inclusion.h"
 
 #include <algorithm>
-#include <map>
-#include <utility>
 
 #include "ast/generic.h"
 #include "cc/maximal_types.h"
+#include "cc/node_memo.h"
 
 namespace vek {
 
@@ -14,6 +13,13 @@ using namespace type_expr;
 namespace {
 
 bool is_finite(TypeExpr type) { return type.is<fin_set, fin_list, fin_map>(); }
+
+struct TypePair {
+  const void* narrow;
+  const void* wide;
+
+  auto operator<=>(const TypePair&) const = default;
+};
 
 class InclusionTest {
  public:
@@ -28,9 +34,9 @@ class InclusionTest {
     if (narrow.same_node(wide)) return true;
     if (!narrow.is<product, fin_map, infin_map, fun>()) return shapes_included(narrow, wide);
 
-    const std::pair key(narrow.address(), wide.address());
-    if (const auto found = answers_.find(key); found != answers_.end()) return found->second;
-    return answers_[key] = shapes_included(narrow, wide);
+    const TypePair key{narrow.address(), wide.address()};
+    if (const bool* found = answers_.find(key)) return *found;
+    return answers_.keep(key, shapes_included(narrow, wide));
   }
 
  private:
@@ -60,7 +66,7 @@ class InclusionTest {
   }
 
   // Abbreviations share their parts, so the same question can come up exponentially often.
-  std::map<std::pair<const void*, const void*>, bool> answers_;
+  NodeMemo<TypePair, bool> answers_;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "cc/maximal_types.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+
+#include "cc/node_memo.h"
 
 // With `B = A >< A, C = B >< B, ...` a type is exponentially larger than its text, so each walk here visits a shared
 // part once.
@@ -18,7 +18,10 @@ class MaximalityTest {
   bool operator()(TypeExpr type) {
     type = unfolded(type);
     // The first part that is not maximal ends the test, so one that is met again has passed.
-    if (type.is<product, infin_map, fun>() && !seen_.insert(type.address()).second) return true;
+    if (type.is<product, infin_map, fun>()) {
+      if (met_.find(type.address())) return true;
+      met_.keep(type.address(), true);
+    }
     return type.match([&](const product& p) { return std::ranges::all_of(p.components, std::ref(*this)); },
                       [&](const infin_set& set) { return (*this)(set.element); },
                       [&](const infin_list& list) { return (*this)(list.element); },
@@ -30,15 +33,15 @@ class MaximalityTest {
   }
 
  private:
-  std::unordered_set<const void*> seen_;
+  NodeMemo<const void*, bool> met_;
 };
 
 class Maximiser {
  public:
   TypeExpr operator()(TypeExpr type) {
     if (!type.is<product, fin_map, infin_map, fun>()) return widen(type);
-    if (const auto found = done_.find(type.address()); found != done_.end()) return found->second;
-    return done_[type.address()] = widen(type);
+    if (const TypeExpr* found = done_.find(type.address())) return *found;
+    return done_.keep(type.address(), widen(type));
   }
 
  private:
@@ -57,7 +60,7 @@ class Maximiser {
         [&](const auto&) { return map_component_types(type, [&](TypeExpr part) { return maximal(part); }); });
   }
 
-  std::unordered_map<const void*, TypeExpr> done_;
+  NodeMemo<const void*, TypeExpr> done_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "values/bindings.h"
 #include "values/expressions.h"
 #include "values/kept_results.h"
+#include "values/results.h"
 
 namespace vek {
 
@@ -29,9 +30,33 @@ List<ActualFunctionParameter> cc_resolve_actual_params(Context& cx, List<ActualF
   return rest.prepended({first.pos, cc_resolve_arguments(cx, first, parameter)});
 }
 
+// What is applied. A value name, as most functions are, is looked up once: its meanings are its candidates'.
+class AppliedFunction {
+ public:
+  AppliedFunction(Context& cx, ValueExpr function) : cx_(cx), function_(function) {
+    const auto* named = function.as<value_expr::named_val>();
+    if (!named || named_variable(cx, named->name)) return;
+    named_ = named;
+    candidates_ = lookup_value_name(cx, named->pos, named->name);
+  }
+
+  Results meanings() const { return named_ ? value_ids_to_results(candidates_) : kept_or_checked(cx_, function_); }
+
+  ValueExpr resolved(TypeExpr type) const {
+    return named_ ? cc_resolve_value_name(cx_, *named_, candidates_, type)
+                  : cc_resolve_value_expr(cx_, function_, type);
+  }
+
+ private:
+  Context& cx_;
+  ValueExpr function_;
+  const value_expr::named_val* named_ = nullptr;
+  ValueIds candidates_;
+};
+
 // The type of the one meaning of the function that the context and the first arguments leave.
-TypeExpr chosen_function_type(Context& cx, const value_expr::application& application, TypeExpr expected) {
-  const Results meanings = kept_or_checked(cx, application.function);
+TypeExpr chosen_function_type(Context& cx, const value_expr::application& application, const Results& meanings,
+                              TypeExpr expected) {
   const Results fitting = meanings.size() == 1
                               ? meanings
                               : select_results_by_result_type(cx, meanings, expected, application.groups.length());
@@ -64,9 +89,9 @@ List<ValueExprPair> cc_resolve_maplets(Context& cx, List<ValueExprPair> pairs, M
 
 value_expr::application cc_resolve_application(Context& cx, const value_expr::application& application,
                                                TypeExpr expected) {
-  const TypeExpr function = chosen_function_type(cx, application, expected);
-  const ValueExpr resolved = cc_resolve_value_expr(cx, application.function, function);
-  return {application.pos, resolved, cc_resolve_actual_params(cx, application.groups, function)};
+  const AppliedFunction applied(cx, application.function);
+  const TypeExpr function = chosen_function_type(cx, application, applied.meanings(), expected);
+  return {application.pos, applied.resolved(function), cc_resolve_actual_params(cx, application.groups, function)};
 }
 
 ValueExpr cc_resolve_lambda_body(Context& cx, LambdaParameter parameter, ValueExpr body, TypeExpr expected) {

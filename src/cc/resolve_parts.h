@@ -3,6 +3,7 @@
 
 #include "cc/resolve_types.h"
 #include "env/context.h"
+#include "types/name_lookup.h"
 
 namespace vek {
 
@@ -13,6 +14,13 @@ OptQualification occurrence_qualifier(Context& cx, Name name, Id id) {
   if (!written || !id->enclosing_object) return std::nullopt;
   return cc_resolve_object_expr(cx, *written, enclosing_objects(id));
 }
+
+// The variable that a plain or qualified identifier names, if it names one: it wins over the values of its name.
+VariableId named_variable(Context& cx, Name name);
+
+// The occurrence of the candidate meaning of the name that fits the expected type; a sole candidate fits any.
+ValueExpr cc_resolve_value_name(Context& cx, const value_expr::named_val& named, ValueIds candidates,
+                                TypeExpr expected);
 
 // The type of the first way to type the expression, which value checking has accepted.
 TypeExpr first_alternative(Context& cx, ValueExpr expr);

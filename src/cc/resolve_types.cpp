@@ -23,11 +23,11 @@ ResolvedAccess cc_resolve_access(Context& cx, ResolvedAccess access) {
   using namespace resolved_access;
   return access.match<ResolvedAccess>(
       [&](const variable& one) -> ResolvedAccess {
-        if (!one.qualification) return one;
+        if (!one.qualification) return access;
         return variable{one.id, cc_resolve_object_expr(cx, *one.qualification, enclosing_objects(one.id))};
       },
       [&](const channel& one) -> ResolvedAccess {
-        if (!one.qualification) return one;
+        if (!one.qualification) return access;
         return channel{one.id, cc_resolve_object_expr(cx, *one.qualification, enclosing_objects(one.id))};
       },
       [&](const auto&) { return access; });
@@ -140,6 +140,7 @@ TypeExpr cc_resolve_type_expr(Context& cx, TypeExpr type) {
   if (!resolved) return type;
   const Effects effects =
       map_accesses(resolved->result.effects, [&](ResolvedAccess access) { return cc_resolve_access(cx, access); });
+  if (same_nodes(effects, resolved->result.effects)) return type;
   return fun{resolved->parameter, resolved->arrow, {resolved->result.type, effects}};
 }
 

@@ -40,11 +40,9 @@ ValueId select_meaning(Context& cx, ValueIds candidates, TypeExpr wanted) {
 
 // A variable wins over the values of its name.
 ValueExpr resolve_name(Context& cx, const named_val& named, TypeExpr expected) {
-  if (name_id(named.name).as_ident())
-    if (const VariableId variable = lookup_variable_name(cx, named.name))
-      return var_occ{named.pos, variable, occurrence_qualifier(cx, named.name, variable)};
-  const ValueId value = select_meaning(cx, lookup_value_name(cx, named.pos, named.name), expected);
-  return val_occ{named.pos, value, occurrence_qualifier(cx, named.name, value)};
+  if (const VariableId variable = named_variable(cx, named.name))
+    return var_occ{named.pos, variable, occurrence_qualifier(cx, named.name, variable)};
+  return cc_resolve_value_name(cx, named, lookup_value_name(cx, named.pos, named.name), expected);
 }
 
 VariableId expect_variable(Context& cx, Name name) {
@@ -410,6 +408,15 @@ ValueExpr resolve_form(Context& cx, ValueExpr expr, TypeExpr expected) {
 }
 
 }  // namespace
+
+VariableId named_variable(Context& cx, Name name) {
+  return name_id(name).as_ident() ? lookup_variable_name(cx, name) : nullptr;
+}
+
+ValueExpr cc_resolve_value_name(Context& cx, const named_val& named, ValueIds candidates, TypeExpr expected) {
+  const ValueId value = select_meaning(cx, candidates, expected);
+  return val_occ{named.pos, value, occurrence_qualifier(cx, named.name, value)};
+}
 
 ValueExpr cc_resolve_value_expr(Context& cx, ValueExpr expr, TypeExpr expected) {
   const KeepResults keep(cx);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <span>
+#include <unordered_set>
+#include <vector>
 
 namespace vek {
 
@@ -51,36 +54,55 @@ const void* entry_of(ResolvedAccess access) {
 
 }  // namespace
 
-// The entries that a long list of accesses holds, and whether it holds `free`: an open-addressing table on the heap.
+// How many accesses of a long list name each entry, and whether it holds `free`: an open-addressing table on the heap.
 struct AccessIndex {
-  std::span<const void*> slots;
-  std::size_t size = 0;
+  struct Slot {
+    const void* entry;
+    std::size_t count;
+  };
+  std::span<Slot> slots;
+  std::size_t used = 0;
   bool holds_free = false;
 
-  bool holds(const void* entry) const { return entry && !slots.empty() && *slot(entry) == entry; }
+  std::size_t count(const void* entry) const {
+    if (!entry || slots.empty()) return 0;
+    const Slot& found = *slot(entry);
+    return found.entry == entry ? found.count : 0;
+  }
+
+  bool holds(const void* entry) const { return count(entry) > 0; }
 
   void add(ResolvedAccess access) {
     holds_free = holds_free || access.is<resolved_access::free>();
     const void* entry = entry_of(access);
-    if (!entry || holds(entry)) return;
-    if (2 * (size + 1) > slots.size()) grow();
-    *slot(entry) = entry;
-    ++size;
+    if (!entry) return;
+    if (2 * (used + 1) > slots.size()) grow();
+    Slot& found = *slot(entry);
+    if (!found.entry) {
+      found.entry = entry;
+      ++used;
+    }
+    ++found.count;
+  }
+
+  // Of an access that the list holds. A `free` is left out only where another one comes.
+  void remove(ResolvedAccess access) {
+    if (const void* entry = entry_of(access)) --slot(entry)->count;
   }
 
  private:
-  const void** slot(const void* entry) const {
+  Slot* slot(const void* entry) const {
     constexpr std::uint64_t spread = 0x9E3779B97F4A7C15U;
     for (std::uint64_t at = (reinterpret_cast<std::uintptr_t>(entry) * spread) >> 32U;; ++at)
-      if (const void*& here = slots[at & (slots.size() - 1)]; !here || here == entry) return &here;
+      if (Slot& here = slots[at & (slots.size() - 1)]; !here.entry || here.entry == entry) return &here;
   }
 
   void grow() {
-    const std::span<const void*> old = slots;
+    const std::span<Slot> old = slots;
     const std::size_t capacity = std::max<std::size_t>(64, 2 * old.size());
-    slots = {make_array<const void*>(capacity), capacity};
-    for (const void* entry : old)
-      if (entry) *slot(entry) = entry;
+    slots = {make_array<Slot>(capacity), capacity};
+    for (const Slot& kept : old)
+      if (kept.entry) *slot(kept.entry) = kept;
   }
 };
 
@@ -90,7 +112,7 @@ namespace {
 constexpr std::size_t indexed_from = 16;
 
 // The index of a long list, made when first asked for.
-const AccessIndex* index_of(Accesses accesses) {
+AccessIndex* index_of(Accesses accesses) {
   if (accesses.length() < indexed_from) return nullptr;
   if (!accesses.index()) {
     AccessIndex* index = make<AccessIndex>();
@@ -100,20 +122,59 @@ const AccessIndex* index_of(Accesses accesses) {
   return accesses.index();
 }
 
-// Whether `few` may cover something of `many`: certainly not if `many` is long and holds none of their entries.
-bool may_cover_some(Accesses few, Accesses many) {
-  const AccessIndex* index = index_of(many);
-  return !index || std::ranges::any_of(few, [&](ResolvedAccess access) {
-    return access.is<resolved_access::free>() || index->holds(entry_of(access));
+// Whether `few` may cover something of the indexed list: certainly not if that holds none of their entries.
+bool may_cover_some(Accesses few, const AccessIndex& index) {
+  return std::ranges::any_of(
+      few, [&](ResolvedAccess access) { return access.is<resolved_access::free>() || index.holds(entry_of(access)); });
+}
+
+// How many accesses of the indexed list name an entry of `covering`.
+std::size_t count_naming(const AccessIndex& index, Accesses covering) {
+  std::unordered_set<const void*> counted;
+  std::size_t count = 0;
+  for (const ResolvedAccess access : covering)
+    if (const void* entry = entry_of(access); entry && counted.insert(entry).second) count += index.count(entry);
+  return count;
+}
+
+// What `second`, which holds no `free` and so covers what names one of its entries, does not cover of the indexed
+// `first`, whose index loses what is left out. Once the index has counted all that is covered, the rest of `first` is
+// shared, not copied: `v0` leaves off the front of `v0 + v1 + ... + vn`, and keeps the rest as it is.
+Accesses without_counted(Accesses first, Accesses second, AccessIndex& index) {
+  std::vector<ResolvedAccess> kept;
+  std::size_t passed = 0;
+  auto access = first.begin();
+  for (std::size_t left = count_naming(index, second); left > 0 && access != first.end(); ++access, ++passed) {
+    if (!access_covered(*access, second)) {
+      kept.push_back(*access);
+      continue;
+    }
+    index.remove(*access);
+    --left;
+  }
+  if (passed == 0) return first;
+  return Accesses::joined(Accesses::of(kept), first.without_front(passed));
+}
+
+bool holds_free(Accesses accesses) {
+  return std::ranges::any_of(accesses, [](ResolvedAccess access) { return access.is<resolved_access::free>(); });
+}
+
+// What `second` does not cover of `first`; the index of `first`, if given, loses what is left out.
+Accesses without_covered(Accesses first, Accesses second, AccessIndex* index) {
+  if (index && !holds_free(second)) return without_counted(first, second, *index);
+  return filter_list(first, [&](ResolvedAccess access) {
+    if (!access_covered(access, second)) return true;
+    if (index) index->remove(access);
+    return false;
   });
 }
 
-// The union of `longer` and `shorter` takes over the index of `longer`, so that a chain of unions indexes each access
-// once.
-void pass_index(Accesses longer, Accesses shorter, Accesses united) {
-  AccessIndex* index = longer.index();
+// The union takes over the index of `longer`, which learns what else it holds, so that a chain of unions indexes
+// each access once.
+void pass_index(AccessIndex* index, Accesses longer, Accesses added, Accesses united) {
   if (!index || united.same_node(longer)) return;
-  for (const ResolvedAccess access : shorter) index->add(access);
+  for (const ResolvedAccess access : added) index->add(access);
   longer.keep_index(nullptr);
   united.keep_index(index);
 }
@@ -126,19 +187,17 @@ bool access_covered(ResolvedAccess access, Accesses accesses) {
 }
 
 // A short `first` is looked up in `second`. A long one is kept whole, and so shared, unless `second` names something
-// in it, which the accesses of `second` looked up in `first` tell. What `second` covers of `first` it holds itself, so
-// the union holds the entries of both, whatever was dropped.
+// in it, which the index of `first` tells; and what `second` covers at its front is simply left off.
 Accesses union_accesses(Accesses first, Accesses second) {
   if (second.empty()) return first;
   const bool first_longer = first.length() > second.length();
-  Accesses kept = first;
-  if (!first_longer || may_cover_some(second, first))
-    kept = filter_list(first, [&](ResolvedAccess access) { return !access_covered(access, second); });
+  AccessIndex* index = first_longer ? index_of(first) : nullptr;
+  const Accesses kept = index && !may_cover_some(second, *index) ? first : without_covered(first, second, index);
   const Accesses united = Accesses::joined(kept, second);
   if (first_longer)
-    pass_index(first, second, united);
+    pass_index(index, first, second, united);
   else
-    pass_index(second, first, united);
+    pass_index(second.index(), second, kept, united);
   return united;
 }
 

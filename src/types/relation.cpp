@@ -321,18 +321,36 @@ class TupleSearch {
   std::size_t steps_ = 0;
 };
 
+OverlapClass::Shape shape_of(TypeExpr type) {
+  using Shape = OverlapClass::Shape;
+  if (type.is<unit>()) return Shape::unit;
+  if (type.is<bool_>()) return Shape::bool_;
+  if (type.is<int_, nat>()) return Shape::integer;
+  if (type.is<real, type_expr::time>()) return Shape::real;
+  if (type.is<char_>()) return Shape::char_;
+  if (set_element(type)) return Shape::set;
+  if (list_element(type)) return Shape::list;
+  if (map_parts(type)) return Shape::map;
+  return type.is<fun>() ? Shape::function : Shape::none;
+}
+
 }  // namespace
+
+std::optional<OverlapClass> overlap_class(TypeExpr type) {
+  type = essential_type(type);
+  while (const auto meaning = abbreviated_type(type)) type = essential_type(*meaning);
+  if (type.is<any, poly, named_type>() || is_undefined_name(type)) return std::nullopt;
+  if (const auto* name = type.as<defined>()) return OverlapClass{OverlapClass::Shape::sort, name->id};
+  if (const auto* tuple = type.as<product>())
+    return OverlapClass{OverlapClass::Shape::product, nullptr, tuple->components.length()};
+  return OverlapClass{shape_of(type)};
+}
 
 TypeId isolated_sort(TypeExpr type) { return plain_sort(strip_brackets_and_subtypes(type)); }
 
 TypeId isolated_parameter_sort(TypeExpr type) {
   const auto* function = strip_brackets_and_subtypes(type).as<fun>();
   return function ? isolated_sort(function->parameter) : nullptr;
-}
-
-TypeExpr essential_type(TypeExpr type) {
-  type = strip_brackets_and_subtypes(type);
-  return type.is<text>() ? fin_list{char_{}} : type;
 }
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second) {

@@ -1,6 +1,8 @@
 // Whether two checked types are compatible, and what they combine to. Nothing here reports an error.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,8 +14,12 @@ namespace vek {
 // The coercions that one side of a relation may undergo: up to a union that it is a choice of, or down to a choice.
 enum class Direction : std::uint8_t { nil, up, down };
 
-// The type without outer brackets and subtypes, and Text as Char-list. No relation sees the difference.
-TypeExpr essential_type(TypeExpr type);
+// The type without outer brackets and subtypes, and Text as Char-list. No relation sees the difference. Inline, since a
+// relation asks it of both sides of every pair.
+inline TypeExpr essential_type(TypeExpr type) {
+  type = strip_brackets_and_subtypes(type);
+  return type.is<type_expr::text>() ? type_expr::fin_list{type_expr::char_{}} : type;
+}
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second);
 
@@ -23,6 +29,18 @@ bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr se
 // a parameter of another.
 TypeId isolated_sort(TypeExpr type);
 TypeId isolated_parameter_sort(TypeExpr type);
+
+// What a type may overlap where no coercion applies, as far as its outermost constructor and its abbreviations tell:
+// a sort only itself, `Nat` only `Int` and `Nat`, a set only a set, a product only one of as many components. Types of
+// different classes never overlap; a type of none, such as `any` or a type variable, may overlap any type.
+struct OverlapClass {
+  enum class Shape : std::uint8_t { sort, unit, bool_, integer, real, char_, set, list, map, function, product, none };
+  Shape shape;
+  TypeId sort = nullptr;
+  std::size_t components = 0;
+  auto operator<=>(const OverlapClass&) const = default;
+};
+std::optional<OverlapClass> overlap_class(TypeExpr type);
 
 // The least upper bound, or `none`.
 TypeExpr combine_types(Context& cx, TypeExpr first, TypeExpr second);

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
+#include "support/small_vector.h"
 #include "types/relation.h"
 
 namespace vek {
@@ -30,7 +30,7 @@ class PolyBindings {
  private:
   bool occurs(int number, TypeExpr type) const;
 
-  std::vector<PolyBinding> bindings_;
+  SmallVector<PolyBinding, 3> bindings_;  // as many as one predefined operator has, held without allocating
 };
 
 }  // namespace vek

@@ -44,6 +44,7 @@ bool takes_none_of(const Result& candidate, const Results& arguments) {
 
 std::vector<Results> typed_components(Context& cx, List<ValueExpr> exprs) {
   std::vector<Results> components;
+  components.reserve(exprs.length());
   for (ValueExpr expr : exprs) components.push_back(check_value_expr(cx, expr));
   return components;
 }
@@ -148,6 +149,7 @@ Results resolve_application(Context& cx, Pos pos, const Results& candidates, con
 
 Arguments check_operand_pair(Context& cx, ValueExpr left, ValueExpr right) {
   std::vector<Results> operands;
+  operands.reserve(2);
   operands.push_back(check_value_expr(cx, left));
   operands.push_back(check_value_expr(cx, right));
   return Arguments(std::move(operands));

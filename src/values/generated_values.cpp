@@ -1,5 +1,7 @@
 #include "values/generated_values.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -103,19 +105,45 @@ std::vector<FoundChoice> found_choices(Context& cx, List<Choice> choices) {
   return found;
 }
 
-// Each pair of choices is compared; the type of each is made once, not once for each pair.
+using ChoicePair = std::pair<std::size_t, std::size_t>;
+
+// The pairs of choices whose types overlap, as (earlier, later). Only choices of one class are compared, and a choice
+// of no class with every other (`overlap_class`), so that a union of many sorts holds each against itself alone.
+std::vector<ChoicePair> overlapping_choices(Context& cx, std::span<const TypeExpr> types) {
+  std::vector<ChoicePair> overlapping;
+  std::map<OverlapClass, std::vector<std::size_t>> earlier_of_class;
+  std::vector<std::size_t> earlier_without_class;
+  const auto compare = [&](std::size_t first, std::size_t later) {
+    if (types_overlap(cx, types[first], Direction::nil, types[later])) overlapping.emplace_back(first, later);
+  };
+  for (std::size_t later = 0; later < types.size(); ++later) {
+    const std::optional<OverlapClass> overlap = overlap_class(types[later]);
+    if (!overlap) {
+      for (std::size_t first = 0; first < later; ++first) compare(first, later);
+      earlier_without_class.push_back(later);
+      continue;
+    }
+    std::vector<std::size_t>& of_class = earlier_of_class[*overlap];
+    for (const std::size_t first : of_class) compare(first, later);
+    for (const std::size_t first : earlier_without_class) compare(first, later);
+    of_class.push_back(later);
+  }
+  return overlapping;
+}
+
+// Each pair that overlaps is reported at its later choice, the pairs in the order of their earlier choices, then of
+// their later ones. The type of each choice is made once, not once for each pair.
 void check_union_distinguishable(Context& cx, std::span<const FoundChoice> choices) {
   std::vector<TypeExpr> types;
   for (const FoundChoice& choice : choices) types.push_back(type_of_type_id(choice.id));
-  for (std::size_t first = 0; first < choices.size(); ++first) {
+  std::vector<ChoicePair> overlapping = overlapping_choices(cx, types);
+  std::ranges::sort(overlapping);
+  for (const auto& [first, later] : overlapping) {
     const TypeId one = choices[first].id;
-    for (std::size_t later = first + 1; later < choices.size(); ++later) {
-      const TypeId other = choices[later].id;
-      if (types_overlap(cx, types[first], Direction::nil, types[later]))
-        cx.error(choices[later].pos) << "Types of " << print_object_path(enclosing_objects(one)) << one->name << " and "
-                                     << print_object_path(enclosing_objects(other)) << other->name
-                                     << " are not distinguishable";
-    }
+    const TypeId other = choices[later].id;
+    cx.error(choices[later].pos) << "Types of " << print_object_path(enclosing_objects(one)) << one->name << " and "
+                                 << print_object_path(enclosing_objects(other)) << other->name
+                                 << " are not distinguishable";
   }
 }
 

@@ -49,13 +49,7 @@ class PathSearch {
   // All paths that begin with `head`, the step after the start.
   PathGroup paths_from(TypeId head) { return extend_chain(head).group; }
 
-  // The chains of `first` that meet none of `second`, each other one reported; then `second`. Only a group whose
-  // types meet the others' is gone through chain by chain.
-  PathGroup check_coercion_ambiguity(const PathGroup& first, const PathGroup& second) {
-    if (!may_meet(*first.entries, *second.entries)) return joined(first, second);
-    return joined(group_of(without_chains_meeting(first.paths, *second.entries)), second);
-  }
-
+  // The chains that meet none of `entries`; each other one is reported.
   Coercions without_chains_meeting(Coercions chains, const TypeSet& entries) {
     return filter_list(chains, [&](Coercion chain) {
       if (!meets(chain, entries)) return true;
@@ -68,8 +62,21 @@ class PathSearch {
   struct Found {
     PathGroup group;
     ListsRead lists_read;
-    bool settled;  // found without a message and without a cycle
+    bool settled;  // found without a cycle
   };
+
+  // The chains of `first` that meet none of `second`, then `second`. Only a group whose types meet the others' is gone
+  // through chain by chain.
+  //
+  // The paths below a type meet where it reaches another type by two ways, which the definitions of the unions on
+  // those paths report as they complete their own steps, whichever comes first; so it is not reported here again: in
+  // `W = U1 | V1, X = W | S1`, with `U1` and `V1` both above `S0`, the paths of `X` through `W` leave out one way to
+  // `S0` without a word.
+  static PathGroup without_meeting(const PathGroup& first, const PathGroup& second) {
+    if (!may_meet(*first.entries, *second.entries)) return joined(first, second);
+    const auto apart = [&](Coercion chain) { return !meets(chain, *second.entries); };
+    return joined(group_of(filter_list(first.paths, apart)), second);
+  }
 
   static PathGroup joined(const PathGroup& first, const PathGroup& second) {
     if (first.paths.empty()) return second;
@@ -107,7 +114,6 @@ class PathSearch {
   // A stored list holds one chain for each path below its first step; each distinct step is followed once, so that
   // in `U2 = U1 | S2` the two paths of `U1 = S0 | S1` do not meet themselves.
   Found extend_chains(TypeId head) {
-    const int reports = reports_;
     Found found{group_of({}), {{head, coercions(head, direction_)}}, true};
     TypeSet followed{head};
     std::vector<PathGroup> branches;
@@ -123,10 +129,8 @@ class PathSearch {
         if (followed.insert(read.first).second) found.lists_read.push_back(read);
       branches.push_back(below.group);
     }
-    for (const PathGroup& branch : branches | std::views::reverse)
-      found.group = check_coercion_ambiguity(branch, found.group);
+    for (const PathGroup& branch : branches | std::views::reverse) found.group = without_meeting(branch, found.group);
     found.group = prefixed(head, found.group);
-    found.settled = found.settled && reports_ == reports;
     return found;
   }
 
@@ -140,15 +144,11 @@ class PathSearch {
   // A cycle shows in both directions; it is reported in one.
   bool check_not_on_path(TypeId id) {
     if (!on_path_.contains(id)) return true;
-    if (direction_ == Direction::up) {
-      ++reports_;
-      cx_.error(id->position) << "Circular union type " << id->name;
-    }
+    if (direction_ == Direction::up) cx_.error(id->position) << "Circular union type " << id->name;
     return false;
   }
 
   void report_ambiguity(TypeId head) {
-    ++reports_;
     cx_.error(head->position) << (direction_ == Direction::up ? "Upward" : "Downward") << " coercion for type "
                               << head->name << " is ambiguous";
   }
@@ -156,7 +156,6 @@ class PathSearch {
   Context& cx_;
   TypeId start_;
   Direction direction_;
-  int reports_ = 0;
   TypeSet on_path_{start_};
   std::unordered_map<TypeId, Found> found_;
 };
@@ -164,7 +163,7 @@ class PathSearch {
 }  // namespace
 
 UnionPaths::UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id) {
-  for (Coercion chain : union_id->down_coercions) down_.push_back(group_of({chain}));
+  for (Coercion chain : union_id->down_coercions) add_group(group_of({chain}));
 }
 
 void UnionPaths::complete_step_to(TypeId choice) {
@@ -174,22 +173,45 @@ void UnionPaths::complete_step_to(TypeId choice) {
       up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), *upward.entries), upward.paths);
 
   PathSearch down(cx_, union_, Direction::down);
-  const PathGroup downward = down.paths_from(choice);
+  PathGroup downward = down.paths_from(choice);
   drop_first_chain_headed_by(choice);
-  for (PathGroup& group : down_)
-    if (may_meet(*group.entries, *downward.entries))
-      group = group_of(down.without_chains_meeting(group.paths, *downward.entries));
-  std::erase_if(down_, [](const PathGroup& group) { return group.paths.empty(); });
-  down_.push_back(downward);
+  for (const std::size_t met : groups_meeting(*downward.entries))
+    down_[met] = group_of(down.without_chains_meeting(down_[met].paths, *downward.entries));
+  add_group(std::move(downward));
   changed_ = true;
 }
 
 // The chains of a group have one first entry.
+void UnionPaths::add_group(PathGroup group) {
+  const std::size_t added = down_.size();
+  groups_headed_by_[group.paths.front().front()].push_back(added);
+  for (const TypeId id : *group.entries) groups_through_[id].push_back(added);
+  down_.push_back(std::move(group));
+}
+
 void UnionPaths::drop_first_chain_headed_by(TypeId head) {
-  const auto group = std::ranges::find(down_, head, [](const PathGroup& group) { return group.paths.front().front(); });
-  if (group == down_.end()) return;
-  *group = group_of(group->paths.tail());
-  if (group->paths.empty()) down_.erase(group);
+  const auto headed = groups_headed_by_.find(head);
+  if (headed == groups_headed_by_.end()) return;
+  std::vector<std::size_t>& groups = headed->second;
+  groups.erase(groups.begin(), std::ranges::find_if(groups, [&](std::size_t at) { return !down_[at].paths.empty(); }));
+  if (groups.empty()) return;
+  PathGroup& group = down_[groups.front()];
+  group = group_of(group.paths.tail());
+}
+
+// The groups that pass through one of the types, in order. A group that has lost a type since it was made is struck
+// from that type's list when it is next looked for there.
+std::vector<std::size_t> UnionPaths::groups_meeting(const TypeSet& entries) {
+  std::vector<std::size_t> met;
+  for (const TypeId id : entries) {
+    const auto through = groups_through_.find(id);
+    if (through == groups_through_.end()) continue;
+    std::erase_if(through->second, [&](std::size_t group) { return !down_[group].entries->contains(id); });
+    met.insert(met.end(), through->second.begin(), through->second.end());
+  }
+  std::ranges::sort(met);
+  met.erase(std::ranges::unique(met).begin(), met.end());
+  return met;
 }
 
 void UnionPaths::finish() {

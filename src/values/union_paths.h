@@ -1,6 +1,9 @@
 // The coercion chains through unions of unions. The types pass has entered only the single steps.
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "env/context.h"
@@ -11,7 +14,8 @@ namespace vek {
 // Reports the types that can be reached in two ways, and the unions that are among their own choices.
 //
 // Only the union's own steps read its downward chains while its choices are completed, so they are kept here and
-// stored once, by `finish`: a union of many choices does not copy them all for each choice.
+// stored once, by `finish`: a union of many choices does not copy them all for each choice, and finds the chains that
+// a new path meets by the types on them.
 class UnionPaths {
  public:
   UnionPaths(Context& cx, TypeId union_id);
@@ -20,11 +24,15 @@ class UnionPaths {
   void finish();
 
  private:
+  void add_group(PathGroup group);
   void drop_first_chain_headed_by(TypeId head);
+  std::vector<std::size_t> groups_meeting(const std::unordered_set<TypeId>& entries);
 
   Context& cx_;
   TypeId union_;
-  std::vector<PathGroup> down_;  // in the order of their chains
+  std::vector<PathGroup> down_;  // in the order of their chains; one that loses all its chains stays, empty
+  std::unordered_map<TypeId, std::vector<std::size_t>> groups_headed_by_;  // in order
+  std::unordered_map<TypeId, std::vector<std::size_t>> groups_through_;    // that held the type when they were made
   bool changed_ = false;
 };
 

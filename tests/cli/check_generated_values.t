@@ -79,12 +79,17 @@ is expected. Choices must be told apart, and the paths through nested unions mus
   vekck completed: 9 error messages generated
 
 A choice that reaches a union by two paths keeps one of them, and each path that meets a newer one is reported where
-its first union is defined: here A reaches W directly and through U.
+its first union is defined: here A reaches W directly and through U. An ambiguity is reported by the definitions of
+the unions on its paths, whichever way round they are declared, and not again by a union above them: S0 reaches W1
+through U1 and through V1, and X adds its own, S1 reached through W1 and directly; declared from the top, T0, T1,
+P1, Q1, Z and Y are the same.
 
   $ cat > PATHS.vek <<EOF
   > scheme PATHS =
   >   class
-  >     type A, B, U = A | B, W = A | U
+  >     type A, B, U = A | B, W = A | U,
+  >       S0, S1, S2, U1 = S0 | S1, V1 = S0 | S2, W1 = U1 | V1, X = W1 | S1,
+  >       T0, T1, T2, Y = Z | T1, Z = P1 | Q1, Q1 = T0 | T2, P1 = T0 | T1
   >   end
   > EOF
   $ vekck PATHS.vek
@@ -92,8 +97,19 @@ its first union is defined: here A reaches W directly and through U.
   PATHS.vek:3:33: Upward coercion for type W is ambiguous
   PATHS.vek:3:22: Upward coercion for type U is ambiguous
   PATHS.vek:3:10: Downward coercion for type A is ambiguous
+  PATHS.vek:4:68: Upward coercion for type X is ambiguous
+  PATHS.vek:4:27: Upward coercion for type U1 is ambiguous
+  PATHS.vek:4:27: Downward coercion for type U1 is ambiguous
+  PATHS.vek:4:11: Downward coercion for type S1 is ambiguous
+  PATHS.vek:4:27: Upward coercion for type U1 is ambiguous
+  PATHS.vek:4:55: Downward coercion for type W1 is ambiguous
+  PATHS.vek:5:11: Downward coercion for type T1 is ambiguous
+  PATHS.vek:5:38: Downward coercion for type Z is ambiguous
+  PATHS.vek:5:66: Downward coercion for type P1 is ambiguous
+  PATHS.vek:5:52: Upward coercion for type Q1 is ambiguous
+  PATHS.vek:5:25: Upward coercion for type Y is ambiguous
   Finished PATHS
-  vekck completed: 3 error messages generated
+  vekck completed: 14 error messages generated
 
 Each union of a chain declared bottom-up reaches each choice by one path, so nothing is ambiguous, and a choice's
 value stands for the union at the top; with twelve unions too, whichever way round they are declared. A choice that

@@ -57,6 +57,25 @@ A chain of eighty unions, each a choice of the next:
   Finished U
   vekck completed with no errors
 
+One union of forty thousand choices, each a sort, whose choices are told apart and whose paths are completed in time
+linear in their number; and a ladder of two hundred pairs of unions, each a choice of both above it, where each
+rung adds its own ambiguities and reports none of those below again:
+
+  $ python3 - <<EOF
+  > sorts = [f"S{k}" for k in range(40000)]
+  > open("MANY.vek", "w").write(f"scheme MANY = class type {', '.join(sorts)}, U = {' | '.join(sorts)} end\n")
+  > rungs = ["U0 = A | B", "V0 = A | C"]
+  > for k in range(1, 200):
+  >     rungs += [f"U{k} = U{k - 1} | V{k - 1}", f"V{k} = U{k - 1} | V{k - 1}"]
+  > open("LADDER.vek", "w").write(f"scheme LADDER = class type A, B, C, {', '.join(rungs)} end\n")
+  > EOF
+  $ timeout 10 vekck MANY.vek
+  Checking MANY ... 
+  Finished MANY
+  vekck completed with no errors
+  $ timeout 10 vekck LADDER.vek 2>&1 | tail -1
+  vekck completed: 1984 error messages generated
+
 Eight hundred modules, each a scheme whose class is the scheme before; and three hundred schemes with a parameter, each
 with an object of the one before, where every module walks the classes of all those below it:
 
@@ -197,7 +216,8 @@ under a thousand clauses.
   vekck completed with no errors
 
 A value that reads many variables gathers their accesses once each, whether the reads are joined by `+` from the
-left, as the arguments of one application, or as the branches of one `if`: 30,000 variables.
+left, as the arguments of one application, or as the branches of one `if`, and when it reads them all again in the
+same order: 30,000 variables.
 
   $ python3 - > R.vek <<EOF
   > reads = [f"v{k}" for k in range(30000)]
@@ -205,6 +225,7 @@ left, as the arguments of one application, or as the branches of one `if`: 30,00
   > print(f"  value b : Bool, g : {' >< '.join(['Int'] * len(reads))} -> Int,")
   > typing = "Unit -> read any Int"
   > print(f"    total : {typing} total() is " + " + ".join(reads) + ",")
+  > print(f"    twice : {typing} twice() is " + " + ".join(reads + reads) + ",")
   > print(f"    applied : {typing} applied() is g(" + ", ".join(reads) + "),")
   > print(f"    chosen : {typing} chosen() is if b then v0 " + "".join(f"elsif b then {v} " for v in reads[1:]) + "else 0 end")
   > print("end")

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,45 @@ TEST_F(AccessLists, UnionKeepsTheOrderWhateverTheLengths) {
   EXPECT_TRUE(access_covered(v(25), many));
   EXPECT_FALSE(access_covered(v(1), many));
   EXPECT_TRUE(access_covered(resolved_access::any{}, union_accesses(many, {resolved_access::free{}})));
+}
+
+// Unions of short and long lists, in chains and from lists used before, against the algebra written out on vectors:
+// what the second does not cover of the first, then the whole second.
+TEST_F(AccessLists, UnionsAgreeWithTheAlgebraOverManyShapes) {
+  std::mt19937 random(7);
+  const auto pick = [&](std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below - 1)(random); };
+  const auto unite = [](std::vector<int> first, const std::vector<int>& second) {
+    const bool all = std::ranges::find(second, -1) != second.end();
+    std::erase_if(first, [&](int n) { return all || (n >= 0 && std::ranges::find(second, n) != second.end()); });
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+  };
+  std::vector<std::pair<Accesses, std::vector<int>>> made{{{}, {}}};
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<int> numbers_read;
+    Accesses read;
+    for (std::size_t length = pick(4); length > 0; --length) {
+      const std::size_t kind = pick(40);
+      const int number = kind == 0 ? -1 : kind == 1 ? -2 : static_cast<int>(pick(60));
+      read = Accesses::joined(read, {number == -1   ? ResolvedAccess(resolved_access::free{})
+                                     : number == -2 ? ResolvedAccess(resolved_access::any{})
+                                                    : v(static_cast<std::size_t>(number))});
+      numbers_read.push_back(number);
+    }
+    // Mostly onto the newest list, as a chain of `+` joins them; sometimes onto an older one, or the other way round.
+    const std::size_t older = pick(4) == 0 ? pick(made.size()) : made.size() - 1;
+    auto [list, expected] = made[older];
+    const bool in_front = pick(8) == 0;
+    const Accesses united = in_front ? union_accesses(read, list) : union_accesses(list, read);
+    made.emplace_back(united, in_front ? unite(numbers_read, expected) : unite(expected, numbers_read));
+  }
+  for (const auto& [list, expected] : made) ASSERT_EQ(numbers(list), expected);
+  for (const auto& [list, expected] : made)
+    for (int number = 0; number < 60; ++number) {
+      const bool held =
+          std::ranges::find(expected, number) != expected.end() || std::ranges::find(expected, -1) != expected.end();
+      ASSERT_EQ(access_covered(v(static_cast<std::size_t>(number)), list), held);
+    }
 }
 
 }  // namespace

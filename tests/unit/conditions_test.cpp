@@ -4,6 +4,8 @@
 #include "cc/conditions_applications.h"
 #include "cc/conditions_expressions.h"
 #include "cc/expr_builders.h"
+#include "cc/inclusion.h"
+#include "cc/maximal_types.h"
 
 namespace vek {
 namespace {
@@ -113,6 +115,29 @@ TEST_F(MapDisplay, EachDomainValueDiffersFromTheLaterOnes) {
   const ValueExpr expected =
       and_expr(p, and_expr(p, differ("a", "b"), differ("a", "c")), and_expr(p, differ("b", "c"), no_val{}));
   EXPECT_TRUE(enum_map_condition(p, {maplet("a"), maplet("b"), maplet("c")}) == expected);
+}
+
+// T0 = Nat, T1 = T0 >< T0, ...: a type of 2^40 leaves in 40 nodes, which each test must visit once.
+class SharedParts : public testing::Test {
+ protected:
+  static TypeExpr doubled(TypeExpr leaf) {
+    TypeExpr type = leaf;
+    for (int i = 0; i < 40; ++i) type = type_expr::product{{type, type}};
+    return type;
+  }
+
+ private:
+  Heap heap_;
+};
+
+TEST_F(SharedParts, AreTestedOnce) {
+  const TypeExpr naturals = doubled(type_expr::nat{});
+  const TypeExpr widest = maximal_type(naturals);
+  EXPECT_FALSE(is_maximal_type(naturals));
+  EXPECT_TRUE(is_maximal_type(widest));
+  EXPECT_TRUE(type_included(naturals, widest));
+  EXPECT_FALSE(type_included(widest, naturals));
+  EXPECT_TRUE(type_included(doubled(type_expr::int_{}), widest));
 }
 
 }  // namespace

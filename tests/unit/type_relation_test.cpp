@@ -137,6 +137,29 @@ TEST_F(TypeRelation, RelatesAReportedNameAsAnyAndASortOnlyWithItself) {
   EXPECT_TRUE(overlap(abbreviation(integer), Direction::nil, abbreviation(natural)));
 }
 
+// Choices of a union are compared only within their class: two types that overlap must never be of different ones.
+TEST_F(TypeRelation, PutsTypesThatOverlapInOneClassOrInNone) {
+  const TypeExpr integers =
+      subtype{typing::single{no_position, binding::single{no_position, {intern_text("n")}}, integer}, {}};
+  // clang-format off
+  const std::vector<TypeExpr> types{
+      a, b, u, integer, natural, number, truth, character, unit{}, text{}, fin_list{character}, infin_list{integer},
+      set(integer), infset(natural), set(a), fin_map{integer, truth}, infin_map{natural, truth}, pair(integer, truth),
+      pair(a, b), product{{integer, integer, integer}}, function(integer, FunctionArrow::total, truth),
+      function(natural, FunctionArrow::partial, truth), abbreviation(natural), abbreviation(abbreviation(a)),
+      abbreviation(set(integer)), integers, bracket{pair(a, b)}, undefined_name(), any{}, poly{1}, none{}};
+  // clang-format on
+  for (const TypeExpr first : types)
+    for (const TypeExpr second : types) {
+      const auto one = overlap_class(first), other = overlap_class(second);
+      EXPECT_FALSE(one && other && *one != *other && overlap(first, Direction::nil, second));
+    }
+  EXPECT_NE(overlap_class(a), overlap_class(b));
+  EXPECT_NE(overlap_class(pair(a, b)), overlap_class(product{{integer, integer, integer}}));
+  EXPECT_EQ(overlap_class(abbreviation(abbreviation(a))), overlap_class(a));
+  for (const TypeExpr open : {undefined_name(), TypeExpr(any{}), TypeExpr(poly{1})}) EXPECT_FALSE(overlap_class(open));
+}
+
 TEST_F(TypeRelation, SeesShapesThroughNamesAndAny) {
   const TypeExpr function_shape = function(any{}, FunctionArrow::total, any{});
   EXPECT_EQ(as_function_type(cx, any{}), function_shape);
