@@ -115,7 +115,11 @@ const ListedEntries* OfferIndex::entries_of(ClassEnv env) {
 
 std::optional<ListedEntries> OfferIndex::listed_entries(ClassEnv env) {
   const ClassEnv node = unwrapped(env);
-  if (const auto* part = node.as<basic_env>()) return with_listed_part({.outermost_adapts = part->adapts}, *part);
+  if (const auto* part = node.as<basic_env>()) {
+    ListedEntries entries = with_listed_part({}, *part);
+    entries.outermost_adapts = part->adapts;
+    return entries;
+  }
   const auto& extend = node.get<class_env::extend_env>();
   const auto* first = unwrapped(extend.first).as<basic_env>();
   const ListedEntries* second = first ? entries_of(extend.second) : nullptr;
