@@ -106,18 +106,18 @@ class ScopeSearch {
   // The parts that the records name, joined as the walk would join them, the newest innermost.
   template <class SearchOuter>
   Found in_offers(const Offers& offers, IdOrOp name, const SearchOuter& search_outer) const {
-    SmallVector<const Offer*, 4> newest_first;
+    SmallVector<Offer, 4> newest_first;
     for_each_offer(offers, name, [&](const Offer& offer) {
-      if (offer.kinds & Kind::offered_kind) newest_first.push_back(&offer);
+      if (offer.kinds & Kind::offered_kind) newest_first.push_back(offer);
       return false;
     });
     return joined(newest_first, search_outer);
   }
 
   template <class SearchOuter>
-  Found joined(std::span<const Offer* const> newest_first, const SearchOuter& search_outer) const {
+  Found joined(std::span<const Offer> newest_first, const SearchOuter& search_outer) const {
     if (newest_first.empty()) return search_outer();
-    const Offer& offer = *newest_first.front();
+    const Offer& offer = newest_first.front();
     return join(kind().in_part(*offer.part, {}, {offer.inside}, from_outside),
                 [&] { return joined(newest_first.subspan(1), search_outer); });
   }
