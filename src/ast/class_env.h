@@ -58,9 +58,10 @@ struct extend_env {
 // around this one. The objects pass makes the wrapper and the types pass fills in the parameters.
 struct instantiation_env {
   ClassEnv inner;
-  Pos pos;                   // of the scheme's name
+  ClassEnv innermost;        // inside all the wrappers, which `scheme E2 = E1`, `scheme E3 = E2` ... nests deep
   WithClauses with_objects;  // around the instantiation; the scheme's class does not see them
   ParamFits fits{};
+  Pos pos;                // of the scheme's name
   bool no_parms = false;  // the scheme has no parameters and was given none
 };
 

@@ -76,7 +76,7 @@ struct ObjectEntry {
   ObjectId enclosing_object = nullptr;     // the innermost object around it, once that object's class is checked
   std::optional<TypeExpr> index_type{};    // of an array
   ClassEnv inner_env = empty_basic_env();  // the level around its class, which holds an array's index names
-  ClassEnv outer_env = empty_basic_env();  // its class, as the last pass over it left it
+  ClassEnv outer_env = inner_env;          // its class, as the last pass over it left it
 };
 
 // Each entry knows only the innermost object around it, and each object the one around it: an object added around

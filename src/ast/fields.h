@@ -31,6 +31,9 @@ auto fields_of(const T& record) {
   if constexpr (requires { T{{}, {}, {}, {}, {}, {}, {}, {}}; }) {
     const auto& [a, b, c, d, e, f, g, h] = record;
     return std::tie(a, b, c, d, e, f, g, h);
+  } else if constexpr (requires { T{{}, {}, {}, {}, {}, {}}; }) {
+    const auto& [a, b, c, d, e, f] = record;
+    return std::tie(a, b, c, d, e, f);
   } else if constexpr (requires { T{{}, {}, {}, {}, {}}; }) {
     const auto& [a, b, c, d, e] = record;
     return std::tie(a, b, c, d, e);

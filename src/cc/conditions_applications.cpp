@@ -91,8 +91,15 @@ std::optional<ParameterBindings> bind_arguments(Pos pos, ValueId function, List<
   return bind_operands(pos, formals, operands_of(groups.front()));
 }
 
-// The precondition of a function, when the application supplies all its parameters.
+// An accessor of a type without other variants takes any value apart: `load(r)` asks nothing of `r`.
+bool is_total_accessor(ValueId function) {
+  return function->accessor && function->accessor->construction->arrow == FunctionArrow::total;
+}
+
+// The precondition of a function, when the application supplies all its parameters. The definition of a total
+// accessor, as long as its record, is not written out only to find that it has no precondition.
 ValueExpr precondition_part(const Context& cx, Pos pos, ValueId function, List<ActualFunctionParameter> groups) {
+  if (is_total_accessor(function)) return no_val{};
   const auto with_pre = [&](List<FormalFunctionParameter> formals, const OptPreCondition& pre) -> ValueExpr {
     if (!pre) return no_val{};
     const auto bindings = bind_arguments(pos, function, formals, groups);

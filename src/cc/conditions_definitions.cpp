@@ -58,6 +58,8 @@ ValueExpr explicit_function_condition(Context& cx, Pos pos, ValueId function) {
   if (is_maximal_type(parameters.result)) return no_val{};
   const ValueExpr within = parameters.readonly ? value_in_type_condition(cx, body, parameters.result)
                                                : effectful_result_within(cx, pos, body, parameters.result);
+  // Where the result asks nothing, neither does the precondition or the quantifier around it.
+  if (is_no_val(within)) return no_val{};
   return quantified_expr(pos, Quantifier::all, parameters.typings, under_precondition(pos, pre, within));
 }
 

@@ -31,8 +31,8 @@ std::uint8_t kinds_of_part(const basic_env& part) {
 }  // namespace
 
 ClassEnv unwrapped(ClassEnv env) {
-  while (const auto* wrapper = env.as<instantiation_env>()) env = wrapper->inner;
-  return env;
+  const auto* wrapper = env.as<instantiation_env>();
+  return wrapper ? wrapper->innermost : env;
 }
 
 ClassEnv with_same_wrappers(ClassEnv env, ClassEnv node) {
@@ -40,6 +40,7 @@ ClassEnv with_same_wrappers(ClassEnv env, ClassEnv node) {
   if (!wrapper) return node;
   instantiation_env copy = *wrapper;
   copy.inner = with_same_wrappers(wrapper->inner, node);
+  copy.innermost = node;
   return copy;
 }
 

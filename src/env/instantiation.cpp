@@ -4,6 +4,7 @@
 
 #include "env/adapts.h"
 #include "env/object_lookup.h"
+#include "env/scope_search.h"
 #include "print/render.h"
 
 namespace vek {
@@ -13,8 +14,10 @@ using class_env::instantiation_env;
 namespace {
 
 const instantiation_env& wrapper_of(ClassEnv env, const class_::instantiation& use) {
-  const auto& wrapper = env.get<instantiation_env>();
-  return wrapper.pos == name_pos(use.scheme) ? wrapper : wrapper_of(wrapper.inner, use);
+  const Pos pos = name_pos(use.scheme);
+  const auto* wrapper = &env.get<instantiation_env>();
+  while (wrapper->pos != pos) wrapper = &wrapper->inner.get<instantiation_env>();
+  return *wrapper;
 }
 
 ClassEnv replace_wrapper(ClassEnv env, const instantiation_env& replacement) {
@@ -22,6 +25,17 @@ ClassEnv replace_wrapper(ClassEnv env, const instantiation_env& replacement) {
   if (wrapper.pos == replacement.pos) return replacement;
   wrapper.inner = replace_wrapper(wrapper.inner, replacement);
   return wrapper;
+}
+
+// The wrappers of `env` down to the one whose parameters a search from inside finds, around `node`. In a chain
+// `scheme P2(X : ELEM) = P1(X)`, `scheme P3(X : ELEM) = P2(X)` ... that is one wrapper, not one for every scheme.
+ClassEnv closing_wrappers(ClassEnv env, ClassEnv node) {
+  const auto* wrapper = env.as<instantiation_env>();
+  if (!wrapper) return node;
+  instantiation_env copy = *wrapper;
+  copy.inner = wrapper == closing_instantiation(env) ? node : closing_wrappers(wrapper->inner, node);
+  copy.innermost = node;
+  return copy;
 }
 
 std::optional<ParamFit> fit_actual_param(Context& cx, ObjectId formal, ObjectExpr actual) {
@@ -59,10 +73,34 @@ bool has_no_parms(const class_::instantiation& use, SchemeId scheme) {
 void begin_instantiation(Context& cx, const class_::instantiation& use, SchemeId scheme) {
   const ClassEnv node = cx.scope.node;
   const WithClauses around = with_objects_of(node);
-  cx.scope.node = instantiation_env{.inner = around.empty() ? node : replace_with_objects(node, {}),
-                                    .pos = name_pos(use.scheme),
+  const ClassEnv inner = around.empty() ? node : replace_with_objects(node, {});
+  cx.scope.node = instantiation_env{.inner = inner,
+                                    .innermost = unwrapped(inner),
                                     .with_objects = around,
+                                    .pos = name_pos(use.scheme),
                                     .no_parms = has_no_parms(use, scheme)};
+}
+
+std::vector<ClassEnv> take_wrappers_around(ClassEnv& part, const class_::instantiation& use) {
+  std::vector<ClassEnv> around;
+  for (; !is_wrapper_of(part, use); part = part.get<instantiation_env>().inner) around.push_back(part);
+  return around;
+}
+
+// A wrapper that gains no parameters goes back as it was while nothing inside it changed: `scheme E2 = E1`.
+ClassEnv put_back(ClassEnv wrapper, ClassEnv part) {
+  instantiation_env copy = wrapper.get<instantiation_env>();
+  if (copy.inner.same_node(part)) return wrapper;
+  copy.inner = part;
+  copy.innermost = unwrapped(part);
+  return copy;
+}
+
+ClassEnv inside_wrapper(ClassEnv wrapper) { return wrapper.get<instantiation_env>().inner; }
+
+bool is_wrapper_of(ClassEnv wrapper, const class_::instantiation& use) {
+  const auto* found = wrapper.as<instantiation_env>();
+  return found && found->pos == name_pos(use.scheme);
 }
 
 // In `scheme E2 = E1`, `scheme E3 = E2` ... a wrapper that gains no fits stays as it is: a new one would copy every
@@ -82,7 +120,7 @@ ParamFits param_fits(const Context& cx, const class_::instantiation& use) {
 Scope scope_around(const Context& cx, const class_::instantiation& use) {
   const instantiation_env& wrapper = wrapper_of(cx.scope.node, use);
   Scope around = cx.scope;
-  around.node = with_same_wrappers(wrapper.inner, empty_basic_env(wrapper.with_objects));
+  around.node = closing_wrappers(wrapper.inner, empty_basic_env(wrapper.with_objects));
   return around;
 }
 

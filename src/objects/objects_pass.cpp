@@ -1,7 +1,10 @@
 #include "objects/objects_pass.h"
 
+#include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "env/adapts.h"
 #include "env/class_pass.h"
@@ -84,22 +87,36 @@ class ObjectsPass : public ClassPass {
         [](const auto&) {});
   }
 
+  // In a chain `scheme H2 = hide a in H1`, `scheme H3 = hide b in H2` ... each clause changes the part inside the
+  // wrappers of all the schemes below it. A clause takes them off the part while the chain's first instantiation is
+  // walked, and they go back on at its end, each once.
   void instantiation(const class_::instantiation& use, SchemeId scheme) override {
     begin_instantiation(cx, use, scheme);
+    if (chain_) return walk_scheme(scheme);
+    chain_.emplace();
     walk_scheme(scheme);
+    for (const ClassEnv wrapper : *chain_) cx.scope.node = put_back(wrapper, cx.scope.node);
+    chain_.reset();
   }
 
   void undefined_scheme(Name name) override { cx.error(name_pos(name)) << "Scheme " << name << " is not defined"; }
 
-  void before_extend() override { cx.scope.begin_extend(); }
+  // The parts of an `extend` are parts of their own.
+  void before_extend() override {
+    outer_chains_.push_back(std::exchange(chain_, std::nullopt));
+    cx.scope.begin_extend();
+  }
 
   void after_extend() override {
+    chain_ = outer_chains_.back();
+    outer_chains_.pop_back();
     const auto& extend = unwrapped(cx.scope.node).get<class_env::extend_env>();
     check_extend_clashes<ObjectId>(cx, "Object", extend);
     check_extend_clashes<TypeId>(cx, "Type", extend);
   }
 
   void before_with(const class_::with& clause) override {
+    take_off_wrappers();
     const WithClauses clauses = with_objects_of(cx.scope.node).prepended(check_with_objects(cx, clause));
     cx.scope.node = replace_with_objects(cx.scope.node, clauses);
   }
@@ -112,7 +129,22 @@ class ObjectsPass : public ClassPass {
     adapt(check_rename_disambiguation(cx.diagnostics, clause.pairs));
   }
 
-  void adapt(Adapts outer) { cx.scope.node = replace_adapts(cx.scope.node, concat(outer, adapts_of(cx.scope.node))); }
+  void adapt(Adapts outer) {
+    take_off_wrappers();
+    cx.scope.node = replace_adapts(cx.scope.node, concat(outer, adapts_of(cx.scope.node)));
+  }
+
+  void take_off_wrappers() {
+    if (!chain_) return;
+    std::vector<ClassEnv> outermost_first;
+    for (; cx.scope.node.is<class_env::instantiation_env>(); cx.scope.node = inside_wrapper(cx.scope.node))
+      outermost_first.push_back(cx.scope.node);
+    chain_->insert(chain_->end(), outermost_first.rbegin(), outermost_first.rend());
+  }
+
+  // While the first instantiation in the part is walked, the wrappers taken off it, innermost first.
+  std::optional<std::vector<ClassEnv>> chain_;
+  std::vector<std::optional<std::vector<ClassEnv>>> outer_chains_;  // those of the parts around it
 };
 
 }  // namespace

@@ -22,12 +22,12 @@ enum class BoxKind : std::uint8_t {
 // clang-format off
 namespace box {
 struct box; struct plain; struct string; struct block_comm; struct line_comm; struct unseparated; struct label;
-struct type_name;
+struct type_name; struct deferred_decl; struct deferred_value;
 }
 // clang-format on
 
 struct Box : Term<box::box, box::plain, box::string, box::block_comm, box::line_comm, box::unseparated, box::label,
-                  box::type_name> {
+                  box::type_name, box::deferred_decl, box::deferred_value> {
   using Term::Term;
   Box() = default;
   Box(std::string_view text);
@@ -51,6 +51,11 @@ struct unseparated { Box item; };  // an item after which its list writes no sep
 // Only in conditions, and replaced before layout: how these read depends on the state of the run.
 struct label     { std::optional<Pos> pos; std::string_view text; };
 struct type_name { Box name; TypeId id; };
+
+// Boxed only when the layout reaches it, and on a heap that ends once it is laid out, so that the boxes of a long
+// module or condition are never all held at once: a declaration, or an operand of a long chain.
+struct deferred_decl  { Decl decl; };
+struct deferred_value { ValueExpr value; };
 }  // namespace box
 // clang-format on
 

@@ -114,10 +114,16 @@ Box box_decl(Decl decl) {
 
 }  // namespace
 
+Box expand_deferred(Box box) {
+  if (const auto* deferred = box.as<box::deferred_decl>()) return box_decl(deferred->decl);
+  if (const auto* deferred = box.as<box::deferred_value>()) return box_value_expr(deferred->value);
+  return box;
+}
+
 Boxes box_decls(List<Decl> decls) {
   ListBuilder<Box> boxes;
   for (; !decls.empty(); decls = decls.tail()) {
-    boxes.push_back(box_decl(decls.front()));
+    boxes.push_back(box::deferred_decl{decls.front()});
     if (!decls.is_singleton()) boxes.push_back(blank_line);
   }
   return boxes.finish();

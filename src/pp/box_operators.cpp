@@ -1,4 +1,6 @@
 // The boxes of infix and prefix expressions. A run of one operator is one box, so that it fills its lines evenly.
+#include <vector>
+
 #include "pp/box_rules.h"
 #include "pp/texts.h"
 #include "print/operators.h"
@@ -11,23 +13,39 @@ using value_expr::ax_infix;
 using value_expr::stmt_infix;
 using value_expr::val_infix;
 
+// The operands of a long chain are boxed only as the layout reaches them.
+constexpr std::size_t long_chain = 16;
+
+Box chain_operand(ValueExpr operand, int level, std::size_t chain_length) {
+  if (chain_length < long_chain) return box_operand(operand, level);
+  const Box box = box::deferred_value{operand};
+  return value_prec_below(operand, level) ? box : bracketed(box);
+}
+
 // a + b + c nests to the left.
 Boxes box_op_chain(const val_infix& e) {
   const int level = op_prec(e.op);
-  Boxes operands{box_operand(e.right, level)};
+  std::vector<ValueExpr> right_operands{e.right};  // from the last on
   ValueExpr rest = e.left;
   for (const val_infix* link = nullptr; (link = rest.as<val_infix>()) && link->op == e.op; rest = link->left)
-    operands = operands.prepended(box_operand(link->right, level + 1));
-  return operands.prepended(box_operand(rest, level + 1));
+    right_operands.push_back(link->right);
+  const std::size_t length = right_operands.size() + 1;
+  Boxes operands{chain_operand(right_operands.front(), level, length)};
+  for (auto operand = right_operands.begin() + 1; operand != right_operands.end(); ++operand)
+    operands = operands.prepended(chain_operand(*operand, level + 1, length));
+  return operands.prepended(chain_operand(rest, level + 1, length));
 }
 
 // a /\ b /\ c and a ; b ; c nest to the right. This boxes the operands of `rest`, the part after the first operator.
 template <class Infix, class Operator>
 Boxes box_right_chain(ValueExpr rest, Operator Infix::* field, Operator op, int level) {
-  ListBuilder<Box> operands;
+  std::vector<ValueExpr> operands;
   for (const Infix* link = nullptr; (link = rest.as<Infix>()) && link->*field == op; rest = link->right)
-    operands.push_back(box_operand(link->left, level));
-  return operands.finish({box_operand(rest, level)});
+    operands.push_back(link->left);
+  operands.push_back(rest);
+  ListBuilder<Box> boxes;
+  for (const ValueExpr operand : operands) boxes.push_back(chain_operand(operand, level, operands.size()));
+  return boxes.finish();
 }
 
 // A sign stands directly before its operand.

@@ -7,6 +7,9 @@
 
 namespace vek {
 
+// The box that a deferred box stands for; any other box as it is.
+Box expand_deferred(Box box);
+
 // ---- Modules, classes and objects
 
 Box box_modules(LibModule module);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "pp/box_rules.h"
 #include "pp/comment_reader.h"
 #include "pp/texts.h"
 #include "support/failure.h"
@@ -47,6 +48,7 @@ class CommentKeeper {
 
  private:
   Box attach_comments(Box box) {
+    if (box.is<box::deferred_decl, box::deferred_value>()) return attach_comments(expand_deferred(box));
     const auto above = take_pending();
     if (const auto* string = box.as<box::string>()) {
       if (is_blank_line(box)) return above ? joined(box, *above) : box;

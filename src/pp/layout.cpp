@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
+
+#include "pp/output.h"
+#include "support/heap.h"
 
 namespace vek {
 namespace {
@@ -22,9 +26,14 @@ int width_of_comment(std::string_view text) { return width_of(text.substr(0, tex
 // The functions that return a bool tell whether the enclosing list is to treat what they laid out as spanning lines.
 class LayoutEngine {
  public:
-  explicit LayoutEngine(int width) : full_(std::min(width, INT_MAX - 1) + 1) {}
+  LayoutEngine(int width, const Expansion& expand, LayoutPrinter& printer)
+      : full_(std::min(width, INT_MAX - 1) + 1), expand_(expand), printer_(printer) {}
 
   bool layout_box(Box box, BoxKind parent) {
+    if (box.is<box::deferred_decl, box::deferred_value>()) {
+      open_item_heap();
+      return layout_box(expand_(box), parent);
+    }
     if (const auto group = group_of(box)) return layout_group(*group, parent);
     if (const auto* wrapper = box.as<box::unseparated>()) return layout_box(wrapper->item, parent);
     if (const auto* string = box.as<box::string>())
@@ -36,11 +45,131 @@ class LayoutEngine {
     return false;
   }
 
-  Layout finish() { return std::move(layout_); }
+  void finish() {
+    layout_.write(layout_.text_count(), {}, printer_);
+    printer_.finish();
+  }
 
  private:
   using Mark = Layout::Mark;
   using Group = box::box;
+
+  // What a box under way may still do to the texts laid out so far: the parts that it may move, or note as indented,
+  // once the item under way has ended, and whether it spans lines whatever follows.
+  struct Frame {
+    bool spans = false;
+    bool spans_with_item = false;  // it spans lines if the item under way does
+    std::optional<Mark> indented;  // an i_box's item
+    std::optional<Mark> whole;     // a box tried on a new line, which goes back up if it fits there whole
+    std::optional<Mark> item;      // the item under way, which may go down to the list's indentation
+    bool last = false;
+    bool may_shift = false;             // an i_box's item may go right instead, by the indentation step
+    int indent = 0;                     // of the item's list
+    std::optional<std::size_t> prefix;  // where an hov_box's items side by side begin in hov_prefix_
+    std::unique_ptr<Heap> item_heap;    // of its deferred items, the last few of which it holds
+    int items_on_heap = 0;
+  };
+
+  // Pushes the frame of a box for as long as the box is laid out.
+  class FrameGuard {
+   public:
+    FrameGuard(std::vector<Frame>& frames, bool spans) : frames_(frames) { frames_.emplace_back().spans = spans; }
+    ~FrameGuard() { frames_.pop_back(); }
+    FrameGuard(const FrameGuard&) = delete;
+    FrameGuard& operator=(const FrameGuard&) = delete;
+
+   private:
+    std::vector<Frame>& frames_;
+  };
+
+  Frame& frame() { return frames_.back(); }
+
+  // A deferred box is an item of a box under way, and is boxed on a heap of that box's own, which gives way to a new
+  // one every so many items and ends with the box. Nothing laid out refers to a box: the layout keeps a copy of each
+  // text.
+  void open_item_heap() {
+    constexpr int items_a_heap = 64;
+    constexpr std::size_t item_heap_block = std::size_t{1} << 12;
+    Frame& frame = frames_.back();
+    if (frame.item_heap && frame.items_on_heap++ < items_a_heap) return;
+    frame.item_heap.reset();
+    frame.item_heap = std::make_unique<Heap>(item_heap_block);
+    frame.items_on_heap = 1;
+  }
+
+  // ---- Writing as it goes
+
+  // What the frames inside a frame's item under way may still do to it.
+  struct Inner {
+    std::size_t movable_from = SIZE_MAX;  // the first text that they may move
+    std::size_t indented_at = SIZE_MAX;   // the first text that they will note as indented
+    int indented = 0;                     // how many times
+    bool spans = false;                   // the item spans lines whatever follows
+  };
+
+  // Writes the texts that no box under way can move any more, once enough have been laid out since the last time.
+  void write_settled() {
+    if (layout_.unwritten_count() < next_write_) return;
+    std::size_t end = layout_.text_count();
+    std::vector<std::size_t> kept(hov_prefix_.size());
+    std::ranges::transform(hov_prefix_, kept.begin(), &Mark::index);
+    Inner inner;
+    std::size_t prefix_end = hov_prefix_.size();
+    for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
+      const std::size_t movable_from = first_movable(*frame, inner, prefix_end);
+      for (const auto& mark : {frame->indented, frame->whole, frame->item})
+        if (mark) kept.push_back(mark->index);
+      end = std::min(end, movable_from);
+      absorb(inner, *frame, movable_from);
+      if (frame->prefix) prefix_end = *frame->prefix;
+    }
+    layout_.write(end, std::move(kept), printer_);
+    next_write_ = layout_.unwritten_count() + std::max<std::size_t>(layout_.unwritten_count(), 4096);
+  }
+
+  void absorb(Inner& inner, const Frame& frame, std::size_t movable_from) const {
+    inner.movable_from = std::min(inner.movable_from, movable_from);
+    inner.spans = frame.spans || (frame.spans_with_item && inner.spans);
+    if (!frame.indented || frame.indented->index > inner.indented_at) return;
+    inner.indented = frame.indented->index == inner.indented_at ? inner.indented + 1 : 1;
+    inner.indented_at = frame.indented->index;
+  }
+
+  // The first text that the frame may still move; SIZE_MAX if it will move none.
+  std::size_t first_movable(const Frame& frame, const Inner& inner, std::size_t prefix_end) const {
+    std::size_t first = SIZE_MAX;
+    if (frame.whole && !(frame.spans || (frame.spans_with_item && inner.spans))) first = frame.whole->index;
+    if (frame.item && !item_stays(frame, inner)) first = std::min(first, frame.item->index);
+    if (frame.prefix && !restack_moves_nothing(frame, inner, prefix_end))
+      first = std::min(first, hov_prefix_[*frame.prefix + 1].index);
+    return first;
+  }
+
+  // An item that spans lines goes down only if it is the last, and going down to where it begins moves nothing.
+  bool item_stays(const Frame& frame, const Inner& inner) const {
+    if (frame.may_shift) return false;
+    if (inner.spans && !frame.last) return true;
+    const auto start = final_start(*frame.item, inner);
+    return start && start->column == frame.indent;
+  }
+
+  // Where restacking would put each item after the first of an hov_box's items side by side, if they broke the line
+  // now, is where it stands.
+  bool restack_moves_nothing(const Frame& frame, const Inner& inner, std::size_t prefix_end) const {
+    for (std::size_t k = *frame.prefix + 1; k < prefix_end; ++k) {
+      const Mark& item = hov_prefix_[k];
+      const auto start = k + 1 == prefix_end && frame.item ? final_start(item, inner) : std::optional(item_start(item));
+      if (!start || *start != Coord{item.previous.line + 1, frame.indent}) return false;
+    }
+    return true;
+  }
+
+  // Where the item under way will count as beginning when it ends, if nothing inside it can change that any more.
+  std::optional<Coord> final_start(Mark item, const Inner& inner) const {
+    if (item.index >= layout_.text_count() || inner.movable_from == item.index) return std::nullopt;
+    const int pending = inner.indented_at == item.index ? inner.indented : 0;
+    return item_start(item) - Coord{0, indent_step * pending};
+  }
 
   // ---- The cursor
 
@@ -92,6 +221,7 @@ class LayoutEngine {
   // ---- Texts
 
   void put(std::string_view text, TextRole role = TextRole::code) {
+    write_settled();
     if (!is_spacing(text)) {
       last_text_index_ = layout_.text_count();
       last_text_ = cursor_;
@@ -188,12 +318,16 @@ class LayoutEngine {
 
   // Side by side up to the first item that spans lines or overflows; from there on indented, and filled into lines.
   bool layout_i_items(Boxes items, std::string_view separator) {
+    frame().spans_with_item = frame().may_shift = true;
     for (; !items.empty(); items = items.tail()) {
-      const Mark item = layout_.mark();
+      const Mark item = *(frame().item = layout_.mark());
       const bool spans = layout_item(items, separator, BoxKind::i_box);
+      frame().item.reset();
       if (!spans && !overflows()) continue;
       indent_ += indent_step;
       move(item, spans ? Coord{0, indent_step} : Coord{1, indent_ - layout_.layout_start(item).column});
+      frame().spans = true;
+      frame().may_shift = false;
       layout_hv_items(items.tail(), separator);
       return true;
     }
@@ -202,11 +336,15 @@ class LayoutEngine {
 
   bool layout_hv_items(Boxes items, std::string_view separator) {
     bool broke = false;
+    frame().spans_with_item = true;
+    frame().indent = indent_;
     for (; !items.empty(); items = items.tail()) {
-      const bool last = items.is_singleton();
-      const Mark item = layout_.mark();
+      const bool last = frame().last = items.is_singleton();
+      const Mark item = *(frame().item = layout_.mark());
       const bool spans = layout_item(items, separator, BoxKind::hv_box);
+      frame().item.reset();
       broke |= spans || overflows() || (!last && cursor_.column == full_);
+      frame().spans |= broke;
       if (overflows() && (last || !spans)) move_down(item);
     }
     return broke;
@@ -216,16 +354,22 @@ class LayoutEngine {
   bool layout_hov_items(Boxes items, std::string_view separator) {
     const std::size_t first = hov_prefix_.size();
     bool broke = false;
+    frame().spans_with_item = true;
+    frame().indent = indent_;
+    frame().prefix = first;
     for (; !items.empty() && !broke; items = items.tail()) {
-      const bool last = items.is_singleton();
-      const Mark item = hov_prefix_.emplace_back(layout_.mark());
+      const bool last = frame().last = items.is_singleton();
+      const Mark item = *(frame().item = hov_prefix_.emplace_back(layout_.mark()));
       const bool spans = layout_item(items, separator, BoxKind::hov_box);
+      frame().item.reset();
       const bool line_ended = spans || (!last && newline_pending_);
       broke = line_ended || overflows() || (!last && cursor_.column == full_);
       if (overflows() && (last || !line_ended)) move_down(item);
     }
     if (broke) restack_hov_items(std::span(hov_prefix_).subspan(first + 1));
     hov_prefix_.resize(first);
+    frame().prefix.reset();
+    frame().spans = broke;
     layout_v_items(items, separator);
     return broke;
   }
@@ -242,12 +386,14 @@ class LayoutEngine {
   // ---- Boxes
 
   bool layout_group(const Group& group, BoxKind parent) {
+    const FrameGuard guard(frames_, group.kind == BoxKind::v_box);
     if (group.kind == BoxKind::v_box)
       start_row();
     else
       realise_pending_newline();
     const int indent = indent_;
     const bool spans = layout_contents(group, parent);
+    frame().spans |= spans;
     indent_ = indent;
     const bool close_moved = place_close(group.close);
     return spans || (close_moved && group.kind != BoxKind::h_box);
@@ -280,12 +426,15 @@ class LayoutEngine {
     const bool bare = group.open.empty();
     const bool in_v_box = bare && parent == BoxKind::v_box;
     const Mark item = layout_.mark();
+    if (bare && !in_v_box) frame().indented = item;
     if (!bare) place_text(group.open);
     const bool begins_line = in_v_box || cursor_.column == indent_;
     indent_ += width_of(group.open) + indent_step;
     if (begins_line) cursor_.column = indent_;
+    frame().spans_with_item = true;
     const bool spans = layout_item(group.items, group.separator, bare && !in_v_box ? BoxKind::i_box : parent);
     if (bare && !in_v_box) layout_.inden(item);
+    frame().indented.reset();
     return spans;
   }
 
@@ -295,9 +444,11 @@ class LayoutEngine {
     const int lead = start.column - indent_;
     if (lead != 0) new_line();
     const Mark whole = layout_.mark();
+    if (lead != 0) frame().whole = whole;
     place_open(group.open);
     const bool broke = group.kind == BoxKind::hv_box ? layout_hv_items(group.items, group.separator)
                                                      : layout_hov_items(group.items, group.separator);
+    frame().whole.reset();
     if (broke || lead == 0) return broke;
     if (cursor_.column + lead >= full_ || cursor_.line > start.line + 1) return true;
     move(whole, {-1, lead});
@@ -305,7 +456,11 @@ class LayoutEngine {
   }
 
   const int full_;  // the cursor's column when the line is exactly full
+  const Expansion& expand_;
+  LayoutPrinter& printer_;
   Layout layout_;
+  std::vector<Frame> frames_;   // of the boxes under way, outermost first
+  std::size_t next_write_ = 0;  // how many texts may wait to be written before it is time to look again
   Coord cursor_;
   int indent_ = 0;
   bool newline_pending_ = false;                // a comment has ended the line: the next visible text starts a new one
@@ -319,10 +474,11 @@ class LayoutEngine {
 
 }  // namespace
 
-Layout lay_out(Box box, int width) {
-  LayoutEngine engine(width);
-  engine.layout_box(box, BoxKind::h_box);
-  return engine.finish();
+void print_box(std::ostream& out, Box box, int width, const Expansion& expand) {
+  LayoutPrinter printer(out);
+  LayoutEngine engine(width, expand, printer);
+  engine.layout_box(expand(box), BoxKind::h_box);
+  engine.finish();
 }
 
 }  // namespace vek

@@ -1,15 +1,17 @@
 // Laid-out text: every text of a box with the line and column at which it begins.
 #pragma once
 
-#include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pp/box.h"
+#include "support/failure.h"
 
 namespace vek {
 
@@ -30,7 +32,11 @@ enum class TextRole : std::uint8_t {
   open_block_comment,  // one that does not
 };
 
+class LayoutPrinter;
+
 // Each text is placed relative to the one before it, so moving everything from some text on changes a single step.
+// The texts are written as soon as nothing can move them any more; the layout holds only those after them, and the
+// few written ones at which a part begins that is still being laid out.
 class Layout {
  public:
   struct Text {
@@ -51,102 +57,88 @@ class Layout {
   };
 
   Mark mark() {
-    marked_ = texts_.size();
-    return {texts_.size(), last_};
+    marked_ = text_count();
+    return {text_count(), last_};
   }
 
+  // Keeps a copy of the text: the box that holds it may end before it is written.
   void at(std::string_view text, Coord position, TextRole role) {
     if (changes_nothing(text, position)) return;
-    texts_.push_back(
-        {text.data(), static_cast<std::uint32_t>(text.size()), position - last_, 0, static_cast<std::uint32_t>(role)});
+    texts_.push_back({characters_.copy(text, text_count()), static_cast<std::uint32_t>(text.size()), position - last_,
+                      0, static_cast<std::uint32_t>(role)});
     last_ = position;
-    last_text_ = text;
+    last_length_ = static_cast<int>(text.size());
+    after_soft_gap_ = text == soft_gap;
   }
 
-  // Moves all texts from the mark on.
+  // Moves all texts from the mark on. A written text cannot move.
   void adjust(Mark part, Coord offset) {
-    texts_[part.index].step = texts_[part.index].step + offset;
+    if (offset == Coord{}) return;
+    if (part.index < written_) no_rule_applicable();
+    text(part.index).step = text(part.index).step + offset;
     last_ = last_ + offset;
   }
 
-  std::size_t text_count() const { return texts_.size(); }
+  // The texts laid out so far, written or not.
+  std::size_t text_count() const { return written_ + texts_.size(); }
+  std::size_t unwritten_count() const { return texts_.size(); }
 
   // Notes that the part is an indented item.
-  void inden(Mark part) { ++texts_[part.index].indens; }
+  void inden(Mark part) { ++text(part.index).indens; }
 
   // Where the part's first text begins, and how many indented items begin with it.
-  Coord layout_start(Mark part) const { return part.previous + texts_[part.index].step; }
-  int indens(Mark part) const { return static_cast<int>(texts_[part.index].indens); }
+  Coord layout_start(Mark part) const { return part.previous + text(part.index).step; }
+  int indens(Mark part) const { return static_cast<int>(text(part.index).indens); }
 
-  template <class Visit>
-  void for_each_text(Visit visit) const {
-    texts_.for_each(visit);
-  }
+  // Writes the texts before `end`, keeping those at which the parts of `kept` begin.
+  void write(std::size_t end, std::vector<std::size_t> kept, LayoutPrinter& printer);
 
  private:
-  // A store that grows by blocks twice as large each time, and never moves what it holds: a layout of a million texts
-  // is not copied while it is made, nor held twice.
-  class TextStore {
-   public:
-    std::size_t size() const { return size_; }
-
-    void push_back(const Text& text) {
-      if (next_ == block_end_) add_block();
-      *next_++ = text;
-      ++size_;
-    }
-
-    Text& operator[](std::size_t index) {
-      const auto block = static_cast<std::size_t>(std::bit_width(index / first_block + 1) - 1);
-      return blocks_[block][index - first_block * ((std::size_t{1} << block) - 1)];
-    }
-    const Text& operator[](std::size_t index) const { return const_cast<TextStore&>(*this)[index]; }
-
-    // Calls `visit` on each text in order.
-    template <class Visit>
-    void for_each(Visit visit) const {
-      std::size_t left = size_;
-      for (std::size_t block = 0; left > 0; ++block) {
-        const std::size_t count = std::min(left, first_block << block);
-        std::for_each(blocks_[block].get(), blocks_[block].get() + count, visit);
-        left -= count;
-      }
-    }
-
-   private:
-    static constexpr std::size_t first_block = 256;
-
-    void add_block() {
-      const std::size_t length = first_block << blocks_.size();
-      next_ = blocks_.emplace_back(std::make_unique_for_overwrite<Text[]>(length)).get();
-      block_end_ = next_ + length;
-    }
-
-    std::vector<std::unique_ptr<Text[]>> blocks_;
-    Text* next_ = nullptr;
-    Text* block_end_ = nullptr;
-    std::size_t size_ = 0;
-  };
+  Text& text(std::size_t index) { return index < written_ ? kept_text(index) : texts_[index - written_]; }
+  const Text& text(std::size_t index) const { return const_cast<Layout&>(*this).text(index); }
+  Text& kept_text(std::size_t index);
 
   // An empty text that begins where the text before it ends, and that no part begins with, is not kept: it moves only
   // along with that text, and so prints nothing. A third of the texts of a module are such. After a soft gap the
   // cursor may have moved on without a text, and there an empty text can print blanks.
   bool changes_nothing(std::string_view text, Coord position) const {
-    if (!text.empty() || texts_.size() == 0 || marked_ == texts_.size()) return false;
-    return last_text_ != soft_gap && position == last_ + Coord{0, static_cast<int>(last_text_.size())};
+    if (!text.empty() || text_count() == 0 || marked_ == text_count()) return false;
+    return !after_soft_gap_ && position == last_ + Coord{0, last_length_};
   }
 
-  TextStore texts_;
+  // The characters of the texts not yet written, in blocks that go once all their texts are written.
+  class Characters {
+   public:
+    const char* copy(std::string_view text, std::size_t index);
+    void written(std::size_t count);
+
+   private:
+    struct Block {
+      std::unique_ptr<char[]> characters;
+      std::size_t size;
+      std::size_t used;
+      std::size_t texts_end;  // the index after its last text
+    };
+    std::deque<Block> blocks_;
+  };
+
+  std::deque<Text> texts_;  // those not yet written
+  Characters characters_;
+  std::size_t written_ = 0;                         // how many are
+  Coord written_end_;                               // where the last written text begins
+  std::vector<std::pair<std::size_t, Text>> kept_;  // written texts at which a part begins, by index
   Coord last_;
-  std::string_view last_text_;
-  std::size_t marked_ = 0;  // the size of the store when the last mark was taken
+  int last_length_ = 0;
+  bool after_soft_gap_ = false;
+  std::size_t marked_ = 0;  // the text count when the last mark was taken
 };
 
-// Lays the box out from line 0, column 0. A line is full when it holds `width` + 1 characters; no text is ever cut.
-Layout lay_out(Box box, int width);
+// The box that is to be laid out for a box: for a deferred one, the box that it stands for.
+using Expansion = std::function<Box(Box)>;
 
-// Writes the texts in order, and a newline after the last. Each stands where it was placed, unless there it would be
-// written over another, be lost in a comment, or run together with the text before it.
-void print_layout(std::ostream& out, const Layout& layout);
+// Lays out the expansion of the box from line 0, column 0, and writes it, with a newline after the last text. A line
+// is full when it holds `width` + 1 characters; no text is ever cut. Each deferred box is expanded when the layout
+// reaches it, on a heap that ends soon after it is laid out.
+void print_box(std::ostream& out, Box box, int width, const Expansion& expand);
 
 }  // namespace vek

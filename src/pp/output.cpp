@@ -1,11 +1,10 @@
 // Writes a layout. Moving a finished part knows nothing of the comments in it, so a text can end up where it cannot
 // stand. This is the last place that sees every text, and it sees to it that none is lost or changed.
+#include "pp/output.h"
+
 #include <algorithm>
-#include <ostream>
-#include <string>
 
 #include "grammar/scanner.h"
-#include "pp/layout.h"
 
 namespace vek {
 namespace {
@@ -25,105 +24,115 @@ bool run_together(std::string_view left, std::string_view right) {
   return end > left.size();
 }
 
-class LayoutPrinter {
- public:
-  explicit LayoutPrinter(std::ostream& out) : out_(out) {}
-
-  void print(const Layout::Text& text, Coord place) {
-    for (; cursor_.line < place.line; ++cursor_.line) end_line();
-    if (is_spacing(text.characters()) && after_white_comment_) return;
-    if (is_behind(place) || would_be_commented_out(text)) {
-      if (is_spacing(text.characters())) return;
-      continue_below(place);
-    }
-    move_to(place.column + shift_);
-    if (!text.characters().empty()) write(text);
-  }
-
-  void finish() {
-    end_line();
-    flush();
-  }
-
- private:
-  bool is_behind(Coord place) const { return place.line < cursor_.line || place.column + shift_ < cursor_.column; }
-
-  // Only a whole comment may follow a `--` comment on its line.
-  bool would_be_commented_out(const Layout::Text& text) const {
-    if (!in_line_comment_ || is_white(text.characters())) return false;
-    return text.role() == TextRole::code || text.role() == TextRole::open_block_comment;
-  }
-
-  bool needs_blank_before(std::string_view text) const {
-    if (!touching_ || in_line_comment_ || is_white(text)) return false;
-    if (touching_->role() == TextRole::code) return run_together(touching_->characters(), text);
-    return touching_->role() == TextRole::open_block_comment;
-  }
-
-  // The rest of the place's line gets a line of its own, indented like the one above.
-  void continue_below(Coord place) {
-    if (line_has_text_) end_line();
-    cursor_.line = place.line;
-    shift_ = std::max(margin_, cursor_.column) - place.column;
-  }
-
-  void move_to(int column) {
-    if (column == cursor_.column) return;
-    buffer_.append(static_cast<std::size_t>(column - cursor_.column), ' ');
-    cursor_.column = column;
-    touching_ = nullptr;
-  }
-
-  void write(const Layout::Text& text) {
-    if (!line_has_text_ && !is_spacing(text.characters())) {
-      line_has_text_ = true;
-      margin_ = cursor_.column;
-    }
-    if (needs_blank_before(text.characters())) buffer_ += ' ';
-    buffer_ += text.characters();
-    touching_ = is_white(text.characters()) ? nullptr : &text;
-    after_white_comment_ = text.role() != TextRole::code && ends_in_white(text.characters());
-    cursor_.column += static_cast<int>(text.characters().size());
-    in_line_comment_ |= text.role() == TextRole::line_comment;
-  }
-
-  void end_line() {
-    constexpr std::size_t worth_writing = 1 << 16;
-    buffer_ += '\n';
-    if (buffer_.size() >= worth_writing) flush();
-    cursor_.column = shift_ = 0;
-    line_has_text_ = in_line_comment_ = after_white_comment_ = false;
-    touching_ = nullptr;
-  }
-
-  void flush() {
-    out_ << buffer_;
-    buffer_.clear();
-  }
-
-  std::ostream& out_;
-  std::string buffer_;
-  Coord cursor_;
-  int shift_ = 0;                           // how far right of their places the texts of this line are written
-  int margin_ = 0;                          // the indentation of the last line that holds a text
-  const Layout::Text* touching_ = nullptr;  // the text that ends at the cursor
-  bool line_has_text_ = false;
-  bool in_line_comment_ = false;
-  // The last text is a comment that ends in a blank or a tab, as in `-- to do `. The blanks that the layout puts after
-  // it are not written: as they would be read back as part of the comment, it would grow at each printing.
-  bool after_white_comment_ = false;
-};
-
 }  // namespace
 
-void print_layout(std::ostream& out, const Layout& layout) {
-  LayoutPrinter printer(out);
-  Coord place;
-  layout.for_each_text([&](const Layout::Text& text) {
-    place = place + text.step;
-    printer.print(text, place);
-  });
-  printer.finish();
+void LayoutPrinter::print(const Layout::Text& text, Coord place) {
+  for (; cursor_.line < place.line; ++cursor_.line) end_line();
+  if (is_spacing(text.characters()) && after_white_comment_) return;
+  if (is_behind(place) || would_be_commented_out(text)) {
+    if (is_spacing(text.characters())) return;
+    continue_below(place);
+  }
+  move_to(place.column + shift_);
+  if (!text.characters().empty()) write(text);
+}
+
+void LayoutPrinter::finish() {
+  end_line();
+  flush();
+}
+
+// Only a whole comment may follow a `--` comment on its line.
+bool LayoutPrinter::would_be_commented_out(const Layout::Text& text) const {
+  if (!in_line_comment_ || is_white(text.characters())) return false;
+  return text.role() == TextRole::code || text.role() == TextRole::open_block_comment;
+}
+
+bool LayoutPrinter::needs_blank_before(std::string_view text) const {
+  if (!touching_role_ || in_line_comment_ || is_white(text)) return false;
+  if (touching_role_ == TextRole::code) return run_together(touching_, text);
+  return touching_role_ == TextRole::open_block_comment;
+}
+
+// The rest of the place's line gets a line of its own, indented like the one above.
+void LayoutPrinter::continue_below(Coord place) {
+  if (line_has_text_) end_line();
+  cursor_.line = place.line;
+  shift_ = std::max(margin_, cursor_.column) - place.column;
+}
+
+void LayoutPrinter::move_to(int column) {
+  if (column == cursor_.column) return;
+  buffer_.append(static_cast<std::size_t>(column - cursor_.column), ' ');
+  cursor_.column = column;
+  touching_role_.reset();
+}
+
+void LayoutPrinter::write(const Layout::Text& text) {
+  if (!line_has_text_ && !is_spacing(text.characters())) {
+    line_has_text_ = true;
+    margin_ = cursor_.column;
+  }
+  if (needs_blank_before(text.characters())) buffer_ += ' ';
+  buffer_ += text.characters();
+  touching_.assign(text.characters());
+  touching_role_ = is_white(text.characters()) ? std::nullopt : std::optional(text.role());
+  after_white_comment_ = text.role() != TextRole::code && ends_in_white(text.characters());
+  cursor_.column += static_cast<int>(text.characters().size());
+  in_line_comment_ |= text.role() == TextRole::line_comment;
+}
+
+void LayoutPrinter::end_line() {
+  constexpr std::size_t worth_writing = 1 << 16;
+  buffer_ += '\n';
+  if (buffer_.size() >= worth_writing) flush();
+  cursor_.column = shift_ = 0;
+  line_has_text_ = in_line_comment_ = after_white_comment_ = false;
+  touching_role_.reset();
+}
+
+void LayoutPrinter::flush() {
+  out_ << buffer_;
+  buffer_.clear();
+}
+
+Layout::Text& Layout::kept_text(std::size_t index) {
+  const auto kept = std::ranges::lower_bound(kept_, index, {}, &std::pair<std::size_t, Text>::first);
+  if (kept == kept_.end() || kept->first != index) no_rule_applicable();
+  return kept->second;
+}
+
+void Layout::write(std::size_t end, std::vector<std::size_t> kept, LayoutPrinter& printer) {
+  end = std::max(end, written_);
+  std::ranges::sort(kept);
+  std::vector<std::pair<std::size_t, Text>> still_kept;
+  for (const std::size_t index : kept)
+    if (index < end && (still_kept.empty() || still_kept.back().first != index))
+      still_kept.emplace_back(index, text(index));
+  for (; written_ < end; ++written_, texts_.pop_front()) {
+    written_end_ = written_end_ + texts_.front().step;
+    printer.print(texts_.front(), written_end_);
+  }
+  kept_ = std::move(still_kept);
+  characters_.written(written_);
+}
+
+const char* Layout::Characters::copy(std::string_view text, std::size_t index) {
+  constexpr std::size_t block_size = std::size_t{1} << 16;
+  if (blocks_.empty() || blocks_.back().size - blocks_.back().used < text.size()) {
+    const std::size_t size = std::max(block_size, text.size());
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(size), size, 0, 0});
+  }
+  Block& block = blocks_.back();
+  char* const copy = block.characters.get() + block.used;
+  std::ranges::copy(text, copy);
+  block.used += text.size();
+  block.texts_end = index + 1;
+  return copy;
+}
+
+void Layout::Characters::written(std::size_t count) {
+  while (blocks_.size() > 1 && blocks_.front().texts_end <= count) blocks_.pop_front();
 }
 
 }  // namespace vek

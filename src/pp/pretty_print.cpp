@@ -11,13 +11,14 @@
 namespace vek {
 namespace {
 
-// Spells out the labels and type names of a condition.
+// Spells out the labels and type names of a condition; those of a deferred box once it is expanded.
 class Completion {
  public:
   Completion(const PositionTable& positions, bool expand_abbreviations)
       : positions_(positions), expand_abbreviations_(expand_abbreviations) {}
 
   Box operator()(Box box) const {
+    if (box.is<box::deferred_decl, box::deferred_value>()) return box;
     if (const auto* label = box.as<box::label>()) return box_label(*label);
     if (const auto* type = box.as<box::type_name>()) return (*this)(box_defined_type(*type));
     return rewrite_children(box, *this);
@@ -43,14 +44,14 @@ class Completion {
 }  // namespace
 
 void pretty_print_modules(std::ostream& out, LibModule module, std::string_view source, int line_length) {
-  print_layout(out, lay_out(keep_comments(box_modules(module), source, line_length), line_length));
+  print_box(out, keep_comments(box_modules(module), source, line_length), line_length, expand_deferred);
 }
 
 void pretty_print_value_expr(std::ostream& out, ValueExpr condition, int line_length, const PositionTable& positions,
                              bool errors_reported) {
-  const Box box = Completion(positions, errors_reported)(box_value_expr(condition));
+  const Completion complete(positions, errors_reported);
   out << '\n';
-  print_layout(out, lay_out(box, line_length));
+  print_box(out, box_value_expr(condition), line_length, [&](Box box) { return complete(expand_deferred(box)); });
 }
 
 }  // namespace vek

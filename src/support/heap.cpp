@@ -9,7 +9,8 @@
 
 namespace vek {
 
-Heap::Heap() : enclosing_(std::exchange(current_, this)) {}
+Heap::Heap(std::size_t first_block_size)
+    : enclosing_(std::exchange(current_, this)), next_small_block_(first_block_size) {}
 
 Heap::~Heap() {
   while (newest_) std::free(std::exchange(newest_, newest_->previous));
@@ -18,7 +19,7 @@ Heap::~Heap() {
 
 namespace {
 
-constexpr std::size_t first_block_size = std::size_t{1} << 20;
+constexpr std::size_t largest_small_block = std::size_t{1} << 20;
 constexpr std::size_t huge_page_size = std::size_t{2} << 20;
 
 // Whole huge pages where the system offers them: a large specification fills tens of megabytes, and taking them a
@@ -33,12 +34,13 @@ void* allocate_huge_pages(std::size_t size) {
 
 }  // namespace
 
-// The first block is of small pages, since most runs need no more and a huge page takes time to clear.
+// The first blocks are of small pages, since most runs need no more and a huge page takes time to clear.
 void Heap::new_heap_block(std::size_t at_least) {
-  const bool is_first = !newest_ && sizeof(Block) + at_least <= first_block_size;
+  const bool is_small = next_small_block_ != 0 && sizeof(Block) + at_least <= next_small_block_;
   const std::size_t size =
-      is_first ? first_block_size : (sizeof(Block) + at_least + huge_page_size - 1) / huge_page_size * huge_page_size;
-  auto* memory = static_cast<std::byte*>(is_first ? std::malloc(size) : allocate_huge_pages(size));
+      is_small ? next_small_block_ : (sizeof(Block) + at_least + huge_page_size - 1) / huge_page_size * huge_page_size;
+  next_small_block_ = is_small && size < largest_small_block ? 2 * size : 0;
+  auto* memory = static_cast<std::byte*>(is_small ? std::malloc(size) : allocate_huge_pages(size));
   if (!memory) throw InternalFailure("HEAP STORAGE FULL");
   newest_ = new (memory) Block{newest_};
   cursor_ = memory + sizeof(Block);

@@ -13,7 +13,8 @@ namespace vek {
 // in a static variable.
 class Heap {
  public:
-  Heap();
+  // A heap that is to hold little starts with a small block; the blocks double up to a megabyte.
+  explicit Heap(std::size_t first_block_size = std::size_t{1} << 20);
   ~Heap();
   Heap(const Heap&) = delete;
   Heap& operator=(const Heap&) = delete;
@@ -37,6 +38,7 @@ class Heap {
   static inline Heap* current_ = nullptr;
 
   Heap* enclosing_;
+  std::size_t next_small_block_;  // 0 once the blocks are of huge pages
   Block* newest_ = nullptr;
   std::byte* cursor_ = nullptr;
   std::byte* limit_ = nullptr;

@@ -106,10 +106,25 @@ class TypesPass : public ClassPass {
       for (const ObjectDef& def : objects->defs) check_object_def_types(cx, def);
   }
 
+  // In a chain `scheme S3(X : E) = S2(X)`, `scheme S2(X : E) = S1(X)` ..., the objects pass put the wrappers of the
+  // schemes below around that of the first, and each of them gains its parameters here. The part is taken without
+  // them, and each is put back when the walk meets it, so that none is copied again for every one below it.
   void instantiation(const class_::instantiation& use, SchemeId scheme) override {
+    if (!around_.empty() && is_wrapper_of(around_.back(), use)) {
+      cx.scope.node = put_back(around_.back(), cx.scope.node);
+      around_.pop_back();
+      return match_and_walk(use, scheme);
+    }
+    const Override<std::vector<ClassEnv>> chain(around_, take_wrappers_around(cx.scope.node, use));
+    match_and_walk(use, scheme);
+  }
+
+  void match_and_walk(const class_::instantiation& use, SchemeId scheme) {
     match_params(cx, use, scheme);
     walk_scheme(scheme);
   }
+
+  std::vector<ClassEnv> around_;  // the wrappers that the chain has yet to put back
 };
 
 }  // namespace

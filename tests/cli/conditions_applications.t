@@ -152,3 +152,11 @@ common, and each definition is written out when an application first asks for it
   let (z_, x_) = (1, v) in x_ ~= d end
   
   vekck completed: 1 confidence condition generated
+
+The accessors of a record take any record apart, so applying them asks nothing and writes out none of their
+definitions, though each reconstructor's would be as long as the record.
+
+  $ { echo 'scheme R = class type R ::'; for k in $(seq 40000); do echo "  f$k : Int <-> r$k"; done
+  >   echo 'value v : R'; for k in $(seq 40000); do echo "  , w$k : R = r$k(1, v)"; done; echo 'end'; } > R.vek
+  $ timeout 10 vekck -c R.vek 2>/dev/null
+  vekck completed: 0 confidence conditions generated

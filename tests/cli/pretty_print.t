@@ -357,3 +357,27 @@ The source is only read: a read-only file prints, and so does one whose extensio
   $ vekck -p capitals/C.VEK | tail -2
     end -- of C 
     -- the last line
+
+A long chain of one operator keeps its operands in order, each in brackets where it needs them.
+
+  $ cat > K.vek <<EOF
+  > scheme K = class
+  >   value a : Int = 1 - 2 - (3 - 4) - 5 - 6 - 7 - 8 - 9 - 10 - 11 - 12 - 13 - 14 - 15 - 16 - 17
+  >   axiom a > 1 /\ a > 2 /\ (a > 3 => a > 4) /\ a > 5 /\ a > 6 /\ a > 7 /\ a > 8 /\ a > 9 /\ a > 10
+  >     /\ a > 11 /\ a > 12 /\ a > 13 /\ a > 14 /\ a > 15 /\ a > 16 /\ (a > 17 \/ a > 18)
+  > end
+  > EOF
+  $ vekck -p K.vek
+  scheme K = 
+    class 
+      value 
+        a : Int = 
+          1 - 2 - (3 - 4) - 5 - 6 - 7 - 8 - 9 - 10 - 11 - 12 - 
+          13 - 14 - 15 - 16 - 17 
+      \t  (esc)
+      axiom 
+        a > 1 /\ a > 2 /\ (a > 3 => a > 4) /\ a > 5 /\ 
+        a > 6 /\ a > 7 /\ a > 8 /\ a > 9 /\ a > 10 /\ 
+        a > 11 /\ a > 12 /\ a > 13 /\ a > 14 /\ a > 15 /\ 
+        a > 16 /\ (a > 17 \/ a > 18) 
+    end

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "pp/box_rules.h"
+#include "support/failure.h"
 #include "support/heap.h"
 
 namespace vek {
@@ -23,7 +25,7 @@ void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 
 std::string printed(Box box, int width) {
   std::ostringstream out;
-  print_layout(out, lay_out(box, width));
+  print_box(out, box, width, expand_deferred);
   return out.str();
 }
 
@@ -67,6 +69,46 @@ TEST_P(Layouts, PrintAsTheRulesSay) { EXPECT_EQ(printed(GetParam().box(), GetPar
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Layouts, testing::ValuesIn(layout_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Lists of far more texts than the layout holds before it writes what nothing can move any more.
+constexpr int long_list = 20000;
+
+Boxes copies(Box box, int count, Boxes rest = {}) {
+  for (int k = 0; k < count; ++k) rest = rest.prepended(box);
+  return rest;
+}
+
+std::string repeated_text(std::string_view text, int count) {
+  std::string texts;
+  for (int k = 0; k < count; ++k) texts += text;
+  return texts;
+}
+
+class LongLayouts : public testing::Test {
+  Heap heap_;
+};
+
+// As a class body is: once its first declaration has broken the line, the others stand one per line.
+TEST_F(LongLayouts, ClassBodyBelowItsKeyword) {
+  const Box body = hov_box(copies(v_box({"d"}), long_list), " ");
+  const Box module = h_box({"s =", indent(hov_box({"class", indent(body), "end"}, " "))}, " ");
+  EXPECT_EQ(printed(module, 10), "s = \n  class \n" + repeated_text("    d \n", long_list) + "  end\n");
+}
+
+// An i_box moves an item that spans lines right when the item ends, however long it is.
+TEST_F(LongLayouts, ItemThatSpansLinesMovesRightAsAWhole) {
+  const Box items = i_box({v_box(copies(Box("a"), long_list)), "b"}, " ");
+  EXPECT_EQ(printed(items, 10), repeated_text("  a\n", long_list - 1) + "  a b\n");
+}
+
+// What nothing can move any more is written before the rest is laid out: here before a box that cannot be.
+TEST_F(LongLayouts, WrittenAsItGoes) {
+  const Box unprintable = box::type_name{"T", nullptr};
+  const Box conjunction = hv_box(copies(Box("x"), long_list, {unprintable}), " /\\ ");
+  std::ostringstream out;
+  EXPECT_THROW(print_box(out, conjunction, 60, expand_deferred), InternalFailure);
+  EXPECT_TRUE(out.str().starts_with(repeated_text("x /\\ ", 10)));
+}
 
 }  // namespace
 }  // namespace vek

@@ -1,0 +1,46 @@
+// Writes laid-out texts in order. Each stands where it was placed, unless there it would be written over another, be
+// lost in a comment, or run together with the text before it.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "pp/layout.h"
+
+namespace vek {
+
+class LayoutPrinter {
+ public:
+  explicit LayoutPrinter(std::ostream& out) : out_(out) {}
+
+  void print(const Layout::Text& text, Coord place);
+
+  // Ends the last line.
+  void finish();
+
+ private:
+  bool is_behind(Coord place) const { return place.line < cursor_.line || place.column + shift_ < cursor_.column; }
+  bool would_be_commented_out(const Layout::Text& text) const;
+  bool needs_blank_before(std::string_view text) const;
+  void continue_below(Coord place);
+  void move_to(int column);
+  void write(const Layout::Text& text);
+  void end_line();
+  void flush();
+
+  std::ostream& out_;
+  std::string buffer_;
+  Coord cursor_;
+  int shift_ = 0;                          // how far right of their places the texts of this line are written
+  int margin_ = 0;                         // the indentation of the last line that holds a text
+  std::string touching_;                   // the text that ends at the cursor, if there is one
+  std::optional<TextRole> touching_role_;  // and its role
+  bool line_has_text_ = false;
+  bool in_line_comment_ = false;
+  // The last text is a comment that ends in a blank or a tab, as in `-- to do `. The blanks that the layout puts after
+  // it are not written: as they would be read back as part of the comment, it would grow at each printing.
+  bool after_white_comment_ = false;
+};
+
+}  // namespace vek
