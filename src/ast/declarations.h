@@ -113,6 +113,11 @@ class Declarations {
   Id find_at(Pos pos) const {
     return search<position_key>(&Store::by_position, pos.point, [](Id) { return true; });
   }
+  // The newest entry of this name that `accept` takes; null if there is none.
+  template <class Accept>
+  Id find_if(IdOrOp name, Accept accept) const {
+    return search<name_key>(&Store::by_name, name.number(), accept);
+  }
 
   bool contains(Id entry) const {
     return search<name_key>(&Store::by_name, name_key(entry), [&](Id found) { return found == entry; }) != nullptr;

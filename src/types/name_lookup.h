@@ -24,6 +24,7 @@ class ValueMeanings {
 
   bool empty() const { return root_ == nothing; }
   ValueIds all(Context& cx) const { return in_order(cx, root_, {}); }
+  ValueIds listed_in(Context& cx, Node node) const { return in_order(cx, node, {}); }
 
   // Those of `all` that may take an argument whose every typing is one of these sorts, each related to nothing but
   // itself: a function that takes another sort cannot take it.
