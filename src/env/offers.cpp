@@ -16,11 +16,11 @@ namespace {
 class DeclaredNames {
  public:
   explicit DeclaredNames(const basic_env& part) {
-    add_all(part.types);
-    add_all(part.values);
-    add_all(part.variables);
-    add_all(part.channels);
-    add_all(part.objects);
+    add_all(part.types());
+    add_all(part.values());
+    add_all(part.variables());
+    add_all(part.channels());
+    add_all(part.objects());
   }
 
   std::uint8_t kinds_of(IdOrOp name) const {
@@ -92,12 +92,12 @@ ListedEntries with_listed_part(ListedEntries after, const basic_env& part) {
     using Id = std::ranges::range_value_t<decltype(in_listing_order(entries))>;
     for (Id entry : in_listing_order(entries)) listed.push_back({listed_name(entry->name), {entry, kind_bit<Id>}});
   };
-  add_all(part.types);
-  add_all(part.values);
-  add_all(part.variables);
-  add_all(part.channels);
-  add_all(part.objects);
-  add_all(part.axioms);
+  add_all(part.types());
+  add_all(part.values());
+  add_all(part.variables());
+  add_all(part.channels());
+  add_all(part.objects());
+  add_all(part.axioms());
   after.first_order -= static_cast<std::int32_t>(listed.size());
   std::int32_t order = after.first_order;
   for (const auto& [name, entry] : listed) {
@@ -135,13 +135,14 @@ const Declarations<AxiomId>* OfferIndex::axioms_of(ClassEnv env) {
 
 std::optional<Declarations<AxiomId>> OfferIndex::chained_axioms(ClassEnv env) {
   const ClassEnv node = unwrapped(env);
-  if (const auto* part = node.as<basic_env>()) return part->axioms;
+  if (const auto* part = node.as<basic_env>()) return part->axioms();
   const auto& extend = node.get<class_env::extend_env>();
   const auto* last = unwrapped(extend.second).as<basic_env>();
   const Declarations<AxiomId>* first = last ? axioms_of(extend.first) : nullptr;
   if (!first) return std::nullopt;
   Declarations<AxiomId> axioms = *first;
-  for (AxiomId axiom : last->axioms.oldest_first()) axioms = axioms.with(axiom);
+  const Declarations<AxiomId> added = last->axioms();
+  for (AxiomId axiom : added.oldest_first()) axioms = axioms.with(axiom);
   return axioms;
 }
 
