@@ -1,7 +1,10 @@
 // Class environments: what a class declares, in the shape of the class expression.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "ast/declarations.h"
 #include "ast/names.h"
@@ -32,18 +35,61 @@ struct ParamFit {
 // The last parameter comes first. A formal whose actual was missing or not found has no pair.
 using ParamFits = List<ParamFit>;
 
+// The entries of each kind that one part declares. A declaration makes a new node of the part, so a node holds only
+// how many entries of each kind it sees; the stores of the six kinds are shared by all the nodes of the part, and a
+// node that branches off an older one gets a copy of the six with its own store of the kind that it adds to.
+class PartDeclarations {
+  using Stores = std::tuple<Declarations<TypeId>, Declarations<ValueId>, Declarations<VariableId>,
+                            Declarations<ChannelId>, Declarations<ObjectId>, Declarations<AxiomId>>;
+  using Slot = SlotIndex::Slot;
+
+ public:
+  template <class Id>
+  Declarations<Id> of() const {
+    return stores_ ? std::get<Declarations<Id>>(*stores_).first(sizes_[kind<Id>()]) : Declarations<Id>{};
+  }
+
+  template <class Id>
+  [[nodiscard]] PartDeclarations with(Id entry) const {
+    const Declarations<Id> longer = of<Id>().with(entry);
+    PartDeclarations result = *this;
+    result.sizes_[kind<Id>()] = longer.size();
+    if (!stores_ || !longer.shares_store(std::get<Declarations<Id>>(*stores_))) {
+      Stores* copy = stores_ ? make<Stores>(*stores_) : make<Stores>();
+      std::get<Declarations<Id>>(*copy) = longer;
+      result.stores_ = copy;
+    }
+    return result;
+  }
+
+  bool operator==(const PartDeclarations&) const = default;
+
+ private:
+  template <class Id>
+  static consteval std::size_t kind() {
+    return [&]<std::size_t... kinds>(std::index_sequence<kinds...>) {
+      return ((std::same_as<std::tuple_element_t<kinds, Stores>, Declarations<Id>> ? kinds : 0) + ...);
+    }(std::make_index_sequence<std::tuple_size_v<Stores>>());
+  }
+
+  const Stores* stores_ = nullptr;
+  std::array<Slot, std::tuple_size_v<Stores>> sizes_{};
+};
+
 namespace class_env {
 
 // class ... end
 struct basic_env {
-  Declarations<TypeId> types{};
-  Declarations<ValueId> values{};
-  Declarations<VariableId> variables{};
-  Declarations<ChannelId> channels{};
-  Declarations<ObjectId> objects{};
-  Declarations<AxiomId> axioms{};
+  PartDeclarations declared{};
   WithClauses with_objects{};
   Adapts adapts{};
+
+  Declarations<TypeId> types() const { return declared.of<TypeId>(); }
+  Declarations<ValueId> values() const { return declared.of<ValueId>(); }
+  Declarations<VariableId> variables() const { return declared.of<VariableId>(); }
+  Declarations<ChannelId> channels() const { return declared.of<ChannelId>(); }
+  Declarations<ObjectId> objects() const { return declared.of<ObjectId>(); }
+  Declarations<AxiomId> axioms() const { return declared.of<AxiomId>(); }
 };
 
 // extend first with second

@@ -64,6 +64,15 @@ class Declarations {
   }
 
   bool empty() const { return size_ == 0; }
+  Slot size() const { return size_; }
+
+  // The first `count` entries, as a view of the same store.
+  Declarations first(Slot count) const {
+    Declarations view = *this;
+    view.size_ = count;
+    return view;
+  }
+  bool shares_store(const Declarations& other) const { return store_ == other.store_; }
   std::span<const Id> oldest_first() const { return {store_ ? store_->entries : nullptr, size_}; }
   auto newest_first() const { return oldest_first() | std::views::reverse; }
 
@@ -103,6 +112,11 @@ class Declarations {
   }
   Id find_at(Pos pos) const {
     return search<position_key>(&Store::by_position, pos.point, [](Id) { return true; });
+  }
+  // The newest entry of this name that `accept` takes; null if there is none.
+  template <class Accept>
+  Id find_if(IdOrOp name, Accept accept) const {
+    return search<name_key>(&Store::by_name, name.number(), accept);
   }
 
   bool contains(Id entry) const {

@@ -78,6 +78,7 @@ class List {
   iterator end() const { return {}; }
 
   bool same_node(List other) const { return first_ == other.first_; }
+  const void* address() const { return first_; }
 
  private:
   friend class ListBuilder<T>;

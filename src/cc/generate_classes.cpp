@@ -42,7 +42,7 @@ class Generation final : public ClassPass {
 
   void generate(TypeDef def) const {
     const auto* abbrev = def.as<type_def::abbrev>();
-    const TypeId id = abbrev ? cx.scope.basic().types.find(abbrev->name) : nullptr;
+    const TypeId id = abbrev ? cx.scope.basic().types().find(abbrev->name) : nullptr;
     if (const auto type = id ? abbreviated_type(id) : std::nullopt) cc_generate_type_expr(cx, *type);
   }
 
@@ -139,11 +139,11 @@ class Generation final : public ClassPass {
   }
 
   void generate(VariableDef def) const {
-    def.match([&](const auto& variables) { generate_typed_entity(variables, cx.scope.basic().variables); });
+    def.match([&](const auto& variables) { generate_typed_entity(variables, cx.scope.basic().variables()); });
   }
 
   void generate(ChannelDef def) const {
-    def.match([&](const auto& channels) { generate_typed_entity(channels, cx.scope.basic().channels); });
+    def.match([&](const auto& channels) { generate_typed_entity(channels, cx.scope.basic().channels()); });
   }
 
   void generate(const ObjectDef& def) {
@@ -154,7 +154,7 @@ class Generation final : public ClassPass {
   }
 
   void generate(const AxiomDef& def) const {
-    const AxiomId axiom = cx.scope.basic().axioms.find_at(def.pos);
+    const AxiomId axiom = cx.scope.basic().axioms().find_at(def.pos);
     if (!axiom) no_rule_applicable();
     if (!axiom->axiom) undefined_value();
     cc_generate_value_expr(cx, *axiom->axiom);

@@ -21,7 +21,7 @@ using namespace value_definition;
 // What the types pass made of an abbreviation, not the syntax.
 void resolve_def(Context& cx, TypeDef def) {
   const auto* abbrev = def.as<type_def::abbrev>();
-  const TypeId id = abbrev ? cx.scope.basic().types.find(abbrev->name) : nullptr;
+  const TypeId id = abbrev ? cx.scope.basic().types().find(abbrev->name) : nullptr;
   if (!id) return;
   if (const auto type = abbreviated_type(id)) id->definition = type_definition::abbrev{cc_resolve_type_expr(cx, *type)};
 }
@@ -130,7 +130,7 @@ void resolve_def(Context& cx, VariableDef def) {
 void resolve_def(Context& cx, ChannelDef def) { resolve_typed_names<ChannelId>(cx, def); }
 
 void resolve_def(Context& cx, const AxiomDef& def) {
-  const AxiomId axiom = cx.scope.basic().axioms.find_at(def.pos);
+  const AxiomId axiom = cx.scope.basic().axioms().find_at(def.pos);
   if (!axiom) no_rule_applicable();
   axiom->axiom = cc_resolve_value_expr(cx, def.axiom, type_expr::bool_{});
 }

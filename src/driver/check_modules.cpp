@@ -28,7 +28,7 @@ Declarations<ObjectId> check_scheme_params(Context& cx, const SchemeDef& def, bo
   const EnvLevel level(cx);
   check_class(cx, parameters);
   generate_confidence_conditions(cx, parameters, level_of(is_top));
-  return cx.scope.basic().objects;
+  return cx.scope.basic().objects();
 }
 
 // Confidence conditions need the class of a library scheme only as it is instantiated, and it is checked there.

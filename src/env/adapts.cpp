@@ -37,6 +37,21 @@ std::optional<IdOrOp> look_through_adapts(IdOrOp outside, Adapts adapts) {
   return name;
 }
 
+NamesThroughAdapts::NamesThroughAdapts(Adapts adapts) {
+  for (const Adapt& adapt : reversed(adapts)) add(adapt);
+}
+
+std::optional<IdOrOp> NamesThroughAdapts::inside_name(IdOrOp outside) const {
+  const auto known = names_.find(outside.number());
+  return known == names_.end() ? outside : known->second.second;
+}
+
+void NamesThroughAdapts::add(const Adapt& adapt) {
+  const std::optional<IdOrOp> inside = inside_name(adapt.inside);
+  names_.insert_or_assign(adapt.inside.number(), std::pair{adapt.inside, std::optional<IdOrOp>()});
+  if (adapt.outside) names_.insert_or_assign(adapt.outside->number(), std::pair{*adapt.outside, inside});
+}
+
 std::optional<IdOrOp> name_outside_adapts(IdOrOp inside, Adapts adapts) {
   if (adapts.empty()) return inside;
   const std::optional<IdOrOp> name = name_outside_adapts(inside, adapts.tail());

@@ -2,7 +2,10 @@
 // which its users see it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "ast/ast.h"
 #include "support/diagnostics.h"
@@ -15,6 +18,28 @@ Adapts check_rename_disambiguation(Diagnostics& diagnostics, List<RenamePair> pa
 
 // From the outside in. A hidden name, or one that a renaming has replaced, leads nowhere.
 std::optional<IdOrOp> look_through_adapts(IdOrOp outside, Adapts adapts);
+
+// `look_through_adapts` of every name that the adaptations mention, found in one walk of the list from its end, the
+// innermost adaptation, to its front. Any other name passes unchanged.
+class NamesThroughAdapts {
+ public:
+  NamesThroughAdapts() = default;
+  explicit NamesThroughAdapts(Adapts adapts);
+
+  std::optional<IdOrOp> inside_name(IdOrOp outside) const;
+
+  // The adaptation goes in front of those added so far.
+  void add(const Adapt& adapt);
+
+  // Calls `visit(outside, inside)` on each name mentioned.
+  template <class Visit>
+  void for_each_mentioned(Visit visit) const {
+    for (const auto& [number, names] : names_) visit(names.first, names.second);
+  }
+
+ private:
+  std::unordered_map<std::uint32_t, std::pair<IdOrOp, std::optional<IdOrOp>>> names_;
+};
 
 // From the inside out. A hidden item has no name there.
 std::optional<IdOrOp> name_outside_adapts(IdOrOp inside, Adapts adapts);

@@ -23,9 +23,9 @@ ClassEnv change_node(ClassEnv env, const Change& change) {
 
 std::uint8_t kinds_of_part(const basic_env& part) {
   const auto bit_if_any = [](const auto& entries, std::uint8_t bit) { return entries.empty() ? 0 : bit; };
-  return bit_if_any(part.types, kind_bit<TypeId>) | bit_if_any(part.values, kind_bit<ValueId>) |
-         bit_if_any(part.variables, kind_bit<VariableId>) | bit_if_any(part.channels, kind_bit<ChannelId>) |
-         bit_if_any(part.objects, kind_bit<ObjectId>) | bit_if_any(part.axioms, kind_bit<AxiomId>);
+  return bit_if_any(part.types(), kind_bit<TypeId>) | bit_if_any(part.values(), kind_bit<ValueId>) |
+         bit_if_any(part.variables(), kind_bit<VariableId>) | bit_if_any(part.channels(), kind_bit<ChannelId>) |
+         bit_if_any(part.objects(), kind_bit<ObjectId>) | bit_if_any(part.axioms(), kind_bit<AxiomId>);
 }
 
 }  // namespace

@@ -46,11 +46,10 @@ bool both_halves_declare(DeclaredKinds& known, const class_env::extend_env& exte
   return (declared_kinds(known, extend.first) & declared_kinds(known, extend.second) & kind_bit<Id>) != 0;
 }
 
-// The entries of one kind: `declarations<TypeId>(basic)` is `basic.types`.
-template <class Id, class BasicEnv>
-auto& declarations(BasicEnv& env) {
-  return std::get<std::conditional_t<std::is_const_v<BasicEnv>, const Declarations<Id>&, Declarations<Id>&>>(
-      std::tie(env.types, env.values, env.variables, env.channels, env.objects, env.axioms));
+// The entries of one kind: `declarations<TypeId>(basic)`.
+template <class Id>
+Declarations<Id> declarations(const class_env::basic_env& env) {
+  return env.declared.of<Id>();
 }
 
 // The order in which messages and conditions take the entries of one part: objects as declared, the rest newest first.

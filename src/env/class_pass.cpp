@@ -56,7 +56,7 @@ void ClassPass::walk_scheme(SchemeId scheme) {
 }
 
 ObjectId declared_object(const Context& cx, const ObjectDef& def) {
-  ObjectId object = cx.scope.basic().objects.find(def.name);
+  ObjectId object = cx.scope.basic().objects().find(def.name);
   return object && object->position == def.pos ? object : nullptr;
 }
 

@@ -9,6 +9,7 @@
 
 #include "ast/ast.h"
 #include "env/found_object.h"
+#include "env/offers.h"
 #include "env/predefined.h"
 #include "env/scope.h"
 #include "env/type_variables.h"
@@ -61,7 +62,9 @@ struct CheckCache {
   OpenedAt last_opened_objects{};  // the objects that the with clauses of the last part searched open
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_up{};  // the paths through unions found so far
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_down{};
-  DeclaredKinds declared_kinds{};  // of the nodes of class environments
+  // Which kinds of entry the nodes of class environments declare, and what long chains of `extend` offer by name.
+  // Object lookups take a const context, and use it as well.
+  mutable OfferIndex offers{};
 };
 
 struct Context {

@@ -20,8 +20,12 @@ struct ObjectInScope {
 };
 
 struct ObjectSearch : ScopeSearch<ObjectSearch, ObjectInScope> {
+  static constexpr std::uint8_t offered_kind = kind_bit<ObjectId>;
+
+  using ScopeSearch::ScopeSearch;
+
   static ObjectInScope in_part(const class_env::basic_env& part, LocalScopes, const Sought& name, View) {
-    return {{part.objects.find(name.id)}};
+    return {{part.objects().find(name.id)}};
   }
 
   static ObjectInScope in_parameters(ParamFits fits, IdOrOp name) {
@@ -36,7 +40,7 @@ struct ObjectSearch : ScopeSearch<ObjectSearch, ObjectInScope> {
 };
 
 FoundObject resolve_plain_name(const Context& cx, IdOrOp name, View view) {
-  const ObjectInScope found = ObjectSearch().in_scopes(cx.scope, {name}, view);
+  const ObjectInScope found = ObjectSearch(&cx.cache.offers).in_scopes(cx.scope, {name}, view);
   if (found.object) return found.object;
   if (ObjectId parameter = found.inside_scheme ? nullptr : cx.param_env.find(name)) return {parameter};
   return {cx.global_objects.find(name)};

@@ -30,7 +30,7 @@ struct Scope {
   template <class Id>
   void declare(Id entry) {
     class_env::basic_env longer = basic();
-    declarations<Id>(longer) = declarations<Id>(longer).with(entry);
+    longer.declared = longer.declared.with(entry);
     node = with_same_wrappers(node, longer);
   }
 

@@ -32,7 +32,7 @@ Id define_entry(Context& cx, std::string_view kind, Pos pos, Ident name) {
 void define_type_id(Context& cx, TypeDef def) {
   def.match([&](const auto& form) {
     TypeId id = define_entry<TypeId>(cx, "Type", form.pos, form.name);
-    if (!id) id = cx.scope.basic().types.find(form.name);
+    if (!id) id = cx.scope.basic().types().find(form.name);
     id->definition =
         def.is<type_def::abbrev>() ? type_definition::undef_type{} : TypeDefinition(type_definition::sort{});
   });
@@ -59,9 +59,10 @@ void define_object_ids(Context& cx, const ObjectDef& def) {
 // Reports what both halves of an `extend` show under one name.
 template <class Id>
 void check_extend_clashes(Context& cx, std::string_view kind, const class_env::extend_env& extend) {
-  if (!both_halves_declare<Id>(cx.cache.declared_kinds, extend)) return;
-  const Adapts adapts = outermost_adapts(extend.second);
-  for (Id entry : class_entries<Id>(extend.second)) {
+  if (!both_halves_declare<Id>(cx.cache.offers.declared_kinds(), extend)) return;
+  const std::optional<MeetingEntries<Id>> meeting = entries_named_as_in_first<Id>(cx.cache.offers, extend);
+  const Adapts adapts = meeting ? meeting->outermost_adapts : outermost_adapts(extend.second);
+  for (Id entry : meeting ? meeting->entries : class_entries<Id>(extend.second)) {
     const std::optional<IdOrOp> name = name_outside_adapts(entry->name, adapts);
     if (Id other = name ? lookup_from_outside<Id>(cx, Scope{extend.first}, *name) : nullptr)
       cx.error(entry->position) << kind << ' ' << *name << " also defined at " << other->position;

@@ -56,11 +56,11 @@ class ImplementationCheck {
       return;
     }
     const auto& part = unwrapped(formal).get<class_env::basic_env>();
-    check_entries(part.types, adapts, fitting);
-    check_entries(part.values, adapts, fitting);
-    check_entries(part.variables, adapts, fitting);
-    check_entries(part.channels, adapts, fitting);
-    check_entries(part.objects, adapts, fitting);
+    check_entries(part.types(), adapts, fitting);
+    check_entries(part.values(), adapts, fitting);
+    check_entries(part.variables(), adapts, fitting);
+    check_entries(part.channels(), adapts, fitting);
+    check_entries(part.objects(), adapts, fitting);
   }
 
   template <class Id>

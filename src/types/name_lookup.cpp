@@ -1,6 +1,7 @@
 #include "types/name_lookup.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "env/scope_search.h"
@@ -22,10 +23,31 @@ class ItemSearch : public ScopeSearch<Kind, Found> {
   static constexpr bool checks_qualifiers = true;
   static constexpr bool named_by_operators = true;
 
-  explicit ItemSearch(Context& context) : cx(context) {}
+  explicit ItemSearch(Context& context) : ScopeSearch<Kind, Found>(&context.cache.offers), cx(context) {}
 
   Found from_here(Name name) const {
     return this->in_scopes(cx.scope, {name_id(name), name_qualifier(name)}, from_inside);
+  }
+
+  // Seen from outside, each part seeks a qualified name alike: through the object that the qualifier names from where
+  // the search began, or from outside the instantiations around the part, and checks the qualifier each time, silently
+  // if it is a plain name that is not an array's. Where both are one object, or neither finds anything, and the kind
+  // finds as much however often it is asked again, one part finds what all do.
+  std::optional<Found> sought_alike_from_outside(ObjectExpr qualifier, IdOrOp name, View view) const {
+    const auto seek = [&](FoundObject object) -> std::optional<Found> {
+      if (!object) return Found{};
+      if (!qualifier.is<object_expr::obj_name>() || object.index_type()) return std::nullopt;
+      return in_object(qualifier, object, name, false);
+    };
+    const FoundObject object = resolve_object_expr(cx, qualifier, view);
+    const FoundObject outside = resolve_object_expr(cx, qualifier, from_outside);
+    const std::optional<Found> found = seek(object);
+    if (!found) return std::nullopt;
+    if (object.id == outside.id && object.fit == outside.fit)
+      return this->kind().alike_when_repeated(*found) ? found : std::nullopt;
+    const std::optional<Found> found_outside = seek(outside);
+    if (found_outside && Kind::finds_nothing(*found) && Kind::finds_nothing(*found_outside)) return Found{};
+    return std::nullopt;
   }
 
   Found in_part(const basic_env& part, LocalScopes locals, const Sought& name, View view) const {
@@ -86,6 +108,7 @@ struct EntrySearch : ItemSearch<EntrySearch<Id>, std::optional<Id>> {
   using Found = std::optional<Id>;
   using ItemSearch<EntrySearch, Found>::ItemSearch;
 
+  static constexpr std::uint8_t offered_kind = kind_bit<Id>;
   // A type's qualifier can be checked only when the values are known.
   static constexpr bool checks_qualifiers = !std::same_as<Id, TypeId>;
   // `A.(+) := 1` names no variable, and its qualifier is not looked at. An operator comes only from a renaming.
@@ -98,6 +121,8 @@ struct EntrySearch : ItemSearch<EntrySearch<Id>, std::optional<Id>> {
   }
 
   static bool settles(Found found) { return found.has_value(); }
+  static bool finds_nothing(Found found) { return !found; }
+  static bool alike_when_repeated(Found) { return true; }
   static Found merge(Found outer, Found) { return outer; }
 };
 
@@ -206,14 +231,23 @@ struct MeaningsFound {
 struct ValueSearch : ItemSearch<ValueSearch, MeaningsFound> {
   ValueSearch(Context& context, ValueMeanings& meanings) : ItemSearch(context), meanings_(&meanings) {}
 
+  static constexpr std::uint8_t offered_kind = kind_bit<ValueId>;
+
   MeaningsFound declared(const basic_env& part, LocalScopes locals, IdOrOp name) const {
     for (; !locals.empty(); locals = locals.tail())
       if (const ValueIds bound = lookup_value_list(name, locals.front()); !bound.empty())
         return merge(declared(part, locals.tail(), name), {meanings_->listed(bound)});
-    return {part.values.find(name) ? meanings_->part(part.values, name) : ValueMeanings::nothing};
+    return {part.values().find(name) ? meanings_->part(part.values(), name) : ValueMeanings::nothing};
   }
 
   static bool settles(MeaningsFound) { return false; }
+  static bool finds_nothing(MeaningsFound found) { return found.node == ValueMeanings::nothing; }
+  // The same meanings met again hide those met before if each hides itself, as a value of any type does.
+  bool alike_when_repeated(MeaningsFound found) const {
+    return std::ranges::all_of(meanings_->listed_in(cx, found.node), [&](ValueId value) {
+      return type_overlaps_value_ids(cx, value->type, ValueIds{}.prepended(value));
+    });
+  }
   MeaningsFound merge(MeaningsFound outer, MeaningsFound inner) const {
     return {meanings_->merged(outer.node, inner.node)};
   }
@@ -240,19 +274,19 @@ TypeId lookup_type_name(Context& cx, Name name) { return lookup_name<TypeId>(cx,
 VariableId lookup_variable_name(Context& cx, Name name) { return lookup_name<VariableId>(cx, name); }
 ChannelId lookup_channel_name(Context& cx, Name name) { return lookup_name<ChannelId>(cx, name); }
 ValueMeanings::Node ValueMeanings::part(const Declarations<ValueId>& values, IdOrOp name) {
-  nodes_.push_back({&values, name, {}});
+  nodes_.push_back({values, name, {}});
   return static_cast<Node>(nodes_.size() - 1);
 }
 
 ValueMeanings::Node ValueMeanings::listed(ValueIds ids) {
   if (ids.empty()) return nothing;
-  nodes_.push_back({nullptr, {}, ids});
+  nodes_.push_back({std::nullopt, {}, ids});
   return static_cast<Node>(nodes_.size() - 1);
 }
 
 ValueMeanings::Node ValueMeanings::merged(Node outer, Node inner) {
   if (outer == nothing || inner == nothing) return outer == nothing ? inner : outer;
-  nodes_.push_back({nullptr, {}, {}, outer, inner});
+  nodes_.push_back({std::nullopt, {}, {}, outer, inner});
   return static_cast<Node>(nodes_.size() - 1);
 }
 
@@ -324,7 +358,7 @@ ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared) {
 bool overlaps_innermost_value(Context& cx, IdOrOp name, TypeExpr type) {
   if (!cx.scope.locals.empty())
     return type_overlaps_value_ids(cx, type, lookup_value_list(name, cx.scope.locals.front()));
-  const Declarations<ValueId>& values = cx.scope.basic().values;
+  const Declarations<ValueId>& values = cx.scope.basic().values();
   const TypeId sort = isolated_parameter_sort(type);
   return type_overlaps_value_ids(cx, type,
                                  sort ? lookup_value_list(name, values, {&sort, 1}) : lookup_value_list(name, values));

@@ -1,6 +1,7 @@
 // From the names of types, values, variables and channels to their entries.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "env/context.h"
@@ -23,6 +24,7 @@ class ValueMeanings {
 
   bool empty() const { return root_ == nothing; }
   ValueIds all(Context& cx) const { return in_order(cx, root_, {}); }
+  ValueIds listed_in(Context& cx, Node node) const { return in_order(cx, node, {}); }
 
   // Those of `all` that may take an argument whose every typing is one of these sorts, each related to nothing but
   // itself: a function that takes another sort cannot take it.
@@ -42,7 +44,7 @@ class ValueMeanings {
     bool only = false;  // if false, every meaning
   };
   struct Entry {
-    const Declarations<ValueId>* values;  // of a part, or null for a list in order
+    std::optional<Declarations<ValueId>> values;  // of a part, or none for a list in order
     IdOrOp name;
     ValueIds ids;
     Node outer = nothing;

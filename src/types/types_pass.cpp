@@ -41,7 +41,7 @@ class CycleCounter {
 
 // A cycle is found at the definition that closes it. That one becomes `none`, so no later expansion can loop.
 void check_abbreviation(Context& cx, const type_def::abbrev& def) {
-  TypeId id = cx.scope.basic().types.find(def.name);
+  TypeId id = cx.scope.basic().types().find(def.name);
   const TypeExpr type = resolve_type_def_expr(cx, def.type);
   const int cycles = id->mentioned ? CycleCounter(id).cycles_in(type) : 0;
   for (int i = 0; i < cycles; ++i) cx.error(id->position) << "Definition of type " << id->name << " is circular";
@@ -50,7 +50,7 @@ void check_abbreviation(Context& cx, const type_def::abbrev& def) {
 
 // Enters the chains of one step between a union and its choices. The value names pass makes them longer.
 void expand_union(Context& cx, const type_def::union_& def) {
-  TypeId whole = cx.scope.basic().types.find(def.name);
+  TypeId whole = cx.scope.basic().types().find(def.name);
   std::unordered_set<TypeId> done;
   for (const Choice& choice : def.choices) {
     if (!choice) continue;

@@ -12,7 +12,7 @@ namespace {
 
 // A bound name may hide a variable, but a value of the variable's own class may not.
 VariableId clashing_variable(const Context& cx, IdOrOp name) {
-  return cx.scope.locals.empty() ? cx.scope.basic().variables.find(name) : nullptr;
+  return cx.scope.locals.empty() ? cx.scope.basic().variables().find(name) : nullptr;
 }
 
 ValueId predefined_op_clash(Context& cx, IdOrOp name, TypeExpr type) {
@@ -114,7 +114,7 @@ TypeExpr typing_type(Typing typing) {
 TypeExpr typings_type(List<Typing> typings) { return type_expr::product{map_list(typings, typing_type)}; }
 
 ValueId find_value_id_at_pos(const Context& cx, Pos pos) {
-  if (cx.scope.locals.empty()) return cx.scope.basic().values.find_at(pos);
+  if (cx.scope.locals.empty()) return cx.scope.basic().values().find_at(pos);
   return find_value_id_at_pos(pos, cx.scope.locals.front());
 }
 

@@ -98,7 +98,7 @@ void check_def(Context& cx, VariableDef def) {
   const auto* single = def.as<variable_def::single>();
   check_type_expr_values(cx, variables.type);
   for (Ident name : variables.names) {
-    const VariableId id = cx.scope.basic().variables.find(name);
+    const VariableId id = cx.scope.basic().variables().find(name);
     if (single && single->initialisation) check_pure_expr(cx, variables.pos, id->type, *single->initialisation);
     check_self_dependency(cx, "variable", id, id->type);
   }
@@ -108,7 +108,7 @@ void check_def(Context& cx, ChannelDef def) {
   const TypedNames channels = typed_names(def);
   check_type_expr_values(cx, channels.type);
   for (Ident name : channels.names) {
-    const ChannelId id = cx.scope.basic().channels.find(name);
+    const ChannelId id = cx.scope.basic().channels().find(name);
     check_self_dependency(cx, "channel", id, id->type);
   }
 }

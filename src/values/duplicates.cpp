@@ -8,9 +8,17 @@
 namespace vek {
 namespace {
 
+// The entries of the second half, or where the first half is one part, those that may have the name of one of its
+// entries: no other can be found there.
+template <class Id>
+std::vector<Id> entries_that_may_meet_first(Context& cx, const class_env::extend_env& extend) {
+  std::optional<MeetingEntries<Id>> meeting = entries_named_as_in_first<Id>(cx.cache.offers, extend);
+  return meeting ? std::move(meeting->entries) : class_entries<Id>(extend.second);
+}
+
 void check_duplicate_values(Context& cx, const class_env::extend_env& extend) {
-  if (!both_halves_declare<ValueId>(cx.cache.declared_kinds, extend)) return;
-  for (ValueId value : class_entries<ValueId>(extend.second)) {
+  if (!both_halves_declare<ValueId>(cx.cache.offers.declared_kinds(), extend)) return;
+  for (ValueId value : entries_that_may_meet_first<ValueId>(cx, extend)) {
     if (value->type.is<type_expr::any>()) continue;
     if (type_overlaps_value_ids(cx, value->type, collect_values_from_outside(cx, Scope{extend.first}, value->name)))
       cx.error(value->position) << "Value identifier " << value->name << " defined twice with type " << value->type;
@@ -32,25 +40,33 @@ Id find_offered_entry(ClassEnv env, IdOrOp name) {
   return second ? second : find_offered_entry<Id>(extend.first, declared);
 }
 
+// Without such renamings, the class offers what a search from outside finds.
+template <class Id>
+Id find_offered_entry(Context& cx, ClassEnv env, IdOrOp name) {
+  if (cx.cache.offers.renames_to_operators(env)) return find_offered_entry<Id>(env, name);
+  return lookup_from_outside<Id>(cx, Scope{env}, name);
+}
+
 template <class Id>
 void check_duplicate_names(Context& cx, const class_env::extend_env& extend, std::string_view kind) {
-  if (!both_halves_declare<Id>(cx.cache.declared_kinds, extend)) return;
-  for (Id entry : class_entries<Id>(extend.second))
-    if (const Id earlier = find_offered_entry<Id>(extend.first, entry->name))
+  if (!both_halves_declare<Id>(cx.cache.offers.declared_kinds(), extend)) return;
+  for (Id entry : entries_that_may_meet_first<Id>(cx, extend))
+    if (const Id earlier = find_offered_entry<Id>(cx, extend.first, entry->name))
       cx.error(entry->position) << kind << " identifier " << entry->name << " already defined at " << earlier->position;
 }
 
 // The names of axioms cannot be hidden or renamed.
-bool has_axiom(ClassEnv env, Ident name) {
+bool has_axiom(Context& cx, ClassEnv env, Ident name) {
+  if (const Declarations<AxiomId>* axioms = cx.cache.offers.axioms_of(env)) return axioms->find(name) != nullptr;
   bool found = false;
-  for_each_basic_env(env, [&](const class_env::basic_env& part) { found = found || part.axioms.find(name); });
+  for_each_basic_env(env, [&](const class_env::basic_env& part) { found = found || part.axioms().find(name); });
   return found;
 }
 
 void check_duplicate_axioms(Context& cx, const class_env::extend_env& extend) {
-  if (!both_halves_declare<AxiomId>(cx.cache.declared_kinds, extend)) return;
-  for (AxiomId axiom : class_entries<AxiomId>(extend.second))
-    if (axiom->name && has_axiom(extend.first, *axiom->name))
+  if (!both_halves_declare<AxiomId>(cx.cache.offers.declared_kinds(), extend)) return;
+  for (AxiomId axiom : entries_that_may_meet_first<AxiomId>(cx, extend))
+    if (axiom->name && has_axiom(cx, extend.first, *axiom->name))
       cx.error(no_position) << "Axiom name " << *axiom->name << " used twice";
 }
 

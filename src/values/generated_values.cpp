@@ -179,7 +179,7 @@ Ident joined_name(std::string_view first, std::string_view middle, Ident last) {
 }  // namespace
 
 void define_type_def_values(Context& cx, TypeDef def) {
-  def.match([&](const auto& d) { define_values(cx, cx.scope.basic().types.find(d.name), d); });
+  def.match([&](const auto& d) { define_values(cx, cx.scope.basic().types().find(d.name), d); });
 }
 
 List<TypeExpr> component_types(Context& cx, List<Component> components) {

@@ -1,7 +1,6 @@
 #include "values/hide_lists.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "env/adapts.h"
@@ -82,8 +81,8 @@ bool item_defined_in_class_env(IdOrOp name, ClassEnv env) {
   if (const auto* extend = unwrapped(env).as<class_env::extend_env>())
     return is_visible_in(name, extend->first) || is_visible_in(name, extend->second);
   const auto& basic = unwrapped(env).get<class_env::basic_env>();
-  return basic.values.find(name) || basic.types.find(name) || basic.objects.find(name) || basic.variables.find(name) ||
-         basic.channels.find(name);
+  return basic.values().find(name) || basic.types().find(name) || basic.objects().find(name) ||
+         basic.variables().find(name) || basic.channels().find(name);
 }
 
 bool is_visible_in(IdOrOp name, ClassEnv env) {
@@ -91,30 +90,11 @@ bool is_visible_in(IdOrOp name, ClassEnv env) {
   return inside && item_defined_in_class_env(*inside, env);
 }
 
-// `look_through_adapts` through the entries behind one, for every entry, walking the list once from its end.
-class Translation {
- public:
-  std::optional<IdOrOp> inside_name(IdOrOp outside) const {
-    const auto known = names_.find(outside.number());
-    return known == names_.end() ? outside : known->second;
-  }
-
-  // The entry goes in front of those seen so far.
-  void add(const Adapt& adapt) {
-    const std::optional<IdOrOp> inside = inside_name(adapt.inside);
-    names_[adapt.inside.number()] = std::nullopt;
-    if (adapt.outside) names_[adapt.outside->number()] = inside;
-  }
-
- private:
-  std::unordered_map<std::uint32_t, std::optional<IdOrOp>> names_;
-};
-
 // The items of the clause's kind that the part does not define, front first. An item that leads nowhere passes
 // through a faulty renaming, which its own clause reports.
 std::vector<IdOrOp> undefined_items(Clause clause, Adapts adapts, ClassEnv node) {
   std::vector<IdOrOp> undefined;
-  Translation behind;
+  NamesThroughAdapts behind;
   for (const Adapt& adapt : reversed(adapts)) {
     if (clause_of(adapt) == clause) {
       const auto declared = behind.inside_name(adapt.inside);

@@ -30,7 +30,7 @@ void define_def(Context& cx, VariableDef def) {
   for (Ident name : names) {
     if (!collect_value_ids(cx, name::name{pos, name}).empty())
       cx.error(pos) << "Value or variable " << name << " already defined";
-    set_declared_type(cx, pos, cx.scope.basic().variables.find(name), name, type, "Variable");
+    set_declared_type(cx, pos, cx.scope.basic().variables().find(name), name, type, "Variable");
   }
 }
 
@@ -38,7 +38,7 @@ void define_def(Context& cx, ChannelDef def) {
   const TypedNames channels = typed_names(def);
   const TypeExpr type = resolve_type_expr(cx, channels.type);
   for (Ident name : channels.names)
-    set_declared_type(cx, channels.pos, cx.scope.basic().channels.find(name), name, type, "Channel");
+    set_declared_type(cx, channels.pos, cx.scope.basic().channels().find(name), name, type, "Channel");
 }
 
 void define_def(Context& cx, const ObjectDef& def) {
@@ -54,7 +54,7 @@ void define_def(Context& cx, const ObjectDef& def) {
 }
 
 void define_def(Context& cx, const AxiomDef& def) {
-  if (def.name && cx.scope.basic().axioms.find(*def.name))
+  if (def.name && cx.scope.basic().axioms().find(*def.name))
     cx.error(def.pos) << "Axiom name " << *def.name << " used twice";
   cx.scope.declare(new_axiom_id(def.pos, def.name));
 }

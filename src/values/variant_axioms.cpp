@@ -48,7 +48,7 @@ void make_variant_axioms(Context& cx, TypeDef def) {
   const List<Variant> variants = as_variants(cx, def);
   if (variants.empty()) return;
   const auto [pos, name] = def.match([](const auto& d) { return std::pair(d.pos, d.name); });
-  const auto recipe = [&, pos = pos, type = cx.scope.basic().types.find(name)](VariantAxiom::Kind kind) {
+  const auto recipe = [&, pos = pos, type = cx.scope.basic().types().find(name)](VariantAxiom::Kind kind) {
     return VariantAxiom{kind, pos, type, variants, cx.scope, cx.param_env};
   };
 

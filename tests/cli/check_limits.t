@@ -138,6 +138,40 @@ clause `with y in`, and of instantiations of an empty scheme:
   Finished X
   vekck completed with no errors
 
+So it does where each part declares entries and uses those of the part before, through an object too, where each
+hides and renames what it declares, where each names what nothing declares, and where each is an instantiation that
+hides what it brings: 3,000 levels of each, nested to the right and to the left, checked at every level:
+
+  $ cat > nested.py <<EOF
+  > def part(shape, i):
+  >     j = i - 1
+  >     if shape == "D":
+  >         if i == 0: return "class type T0 = Int value v0 : Int = 1 object o0 : class value w : Int end end"
+  >         return (f"class type T{i} = T{j} >< Int value v{i} : Int = v{j} + o{j}.w variable x{i} : Int "
+  >                 f"channel c{i} : Int object o{i} : class value w : Int end axiom [a{i}] v{i} > 0 end")
+  >     if shape == "H":
+  >         return f"hide h{i} in use u{i} for v{i} in class value v{i} : Int, h{i} : Int = {f'u{j}' if i else 1} end"
+  >     if shape == "U":
+  >         return f"class value v{i} : Int = z{i} type T{i} = Z{i} end"
+  >     return "hide s in S"
+  > open("S.vek", "w").write("scheme S = class value s : Int end\n")
+  > for shape in "DHUI":
+  >     parts = [part(shape, i) for i in range(3001)]
+  >     right = "".join(f"extend {p} with " for p in parts[:-1]) + parts[-1]
+  >     left = "extend " * 3000 + parts[0] + "".join(f" with {p}" for p in parts[1:])
+  >     for nesting, body in (("R", right), ("L", left)):
+  >         open(f"{nesting}{shape}.vek", "w").write(f"S\nscheme {nesting}{shape} = {body}\n")
+  > EOF
+  $ python3 nested.py
+  $ printf 'RD, LD, RH, LH, RU, LU, RI, LI\nscheme X = class end\n' > X.vek
+  $ timeout 5 vekck X.vek > X.out 2>&1; echo "status $?"
+  status 0
+  $ grep -c 'not defined' X.out; grep -v 'not defined' X.out | tail -3
+  12004
+  Checking X ... 
+  Finished X
+  vekck completed: 12004 error messages generated
+
 Twenty thousand meanings of one name, each a function of a sort of its own, are told apart by the sort that they
 take, where they are declared and where they are applied, in time and memory linear in their number: a meaning that
 repeats the sort of another is found, and so is an argument that none of them takes.

@@ -134,3 +134,30 @@ overlaps, although none of them takes the argument, and one of another parameter
   --
   H.vek:10:63: S
   cannot be argument type for Nat -> Int or
+
+Through a chain of `extend`s, a part sees the parts before it as the walk up its scope meets them: a renaming around
+an inner `extend` gives both meanings of `v` the name `w`, and a hiding around one part hides only what that part
+declares. Across each `extend`, the second half is held against the first under the names that its last part gives,
+whatever the parts before that hide:
+
+  $ cat > C.vek <<EOF
+  > scheme C =
+  > extend
+  >   extend
+  >     use w for v in extend class value v : Int, h : Int type T end with class value v : Bool end
+  >   with hide h in class value h : Bool, x : Int = w type U = T end
+  > with class value y : Int = w, z : Int = h, a : Bool = w, b : Bool = v type V = U end
+  > EOF
+  $ vekck C.vek 2>&1 | grep C.vek
+  C.vek:6:69: Value name v hidden, renamed, or not defined
+  $ cat > R.vek <<EOF
+  > scheme R =
+  > extend class type T object O : class end variable x : Int end
+  > with extend class value c : Int end
+  > with extend hide T in class type T object O : class end end
+  > with use T for x in class variable x : Int end
+  > EOF
+  $ vekck R.vek 2>&1 | grep R.vek
+  R.vek:4:47: Object O also defined at R.vek:2:32: 
+  R.vek:4:34: Type T also defined at R.vek:2:19: 
+  R.vek:5:46: Variable identifier x already defined at R.vek:2:61: 

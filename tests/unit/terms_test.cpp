@@ -58,5 +58,29 @@ TEST_F(Terms, DeclarationsKeepTheirContentsWhenOthersGrowFromThem) {
   EXPECT_FALSE(views[100].contains(branch.find(name)));
 }
 
+// A part where types and objects are entered in turn, and a node that branches off an older one with a type and then
+// an object of its own, as a pass that enters into an old view does.
+TEST_F(Terms, NodesOfAPartKeepWhatEachSawWhileOthersGrowFromThem) {
+  const auto pos = [](int n) { return Pos{static_cast<std::uint32_t>(n)}; };
+  std::vector<PartDeclarations> nodes{{}};
+  for (int n = 0; n < 20; ++n)
+    nodes.push_back(n % 2 ? nodes.back().with(new_object_id(pos(n), numbered_name("o", n)))
+                          : nodes.back().with(new_type_id(pos(n), numbered_name("t", n))));
+  const PartDeclarations branch =
+      nodes[5].with(new_type_id(pos(90), numbered_name("t", 90))).with(new_object_id(pos(91), numbered_name("o", 91)));
+
+  EXPECT_EQ(nodes[20].of<TypeId>().size(), 10U);
+  EXPECT_EQ(nodes[20].of<ObjectId>().size(), 10U);
+  EXPECT_EQ(nodes[5].of<TypeId>().oldest_first().back()->position, pos(4));
+  EXPECT_EQ(nodes[5].of<ObjectId>().oldest_first().back()->position, pos(3));
+  EXPECT_EQ(branch.of<TypeId>().oldest_first().back()->position, pos(90));
+  EXPECT_EQ(branch.of<ObjectId>().oldest_first().back()->position, pos(91));
+  EXPECT_EQ(branch.of<ObjectId>().find(numbered_name("o", 5)), nullptr);
+  EXPECT_EQ(nodes[20].of<TypeId>().find(numbered_name("t", 90)), nullptr);
+  EXPECT_EQ(nodes[20].of<ObjectId>().find(numbered_name("o", 91)), nullptr);
+  EXPECT_EQ(nodes[20].of<ObjectId>().find_at(pos(19))->position, pos(19));
+  EXPECT_TRUE(nodes[0].of<AxiomId>().empty());
+}
+
 }  // namespace
 }  // namespace vek

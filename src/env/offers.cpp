@@ -1,0 +1,194 @@
+#include "env/offers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "env/adapts.h"
+#include "env/scope_search.h"
+
+namespace vek {
+
+using class_env::basic_env;
+
+namespace {
+
+// The kinds of entry that a part declares under each of its names, in the order first declared.
+class DeclaredNames {
+ public:
+  explicit DeclaredNames(const basic_env& part) {
+    add_all(part.types());
+    add_all(part.values());
+    add_all(part.variables());
+    add_all(part.channels());
+    add_all(part.objects());
+  }
+
+  std::uint8_t kinds_of(IdOrOp name) const {
+    const auto known = index_.find(name.number());
+    return known == index_.end() ? 0 : names_[known->second].second;
+  }
+
+  const std::vector<std::pair<IdOrOp, std::uint8_t>>& names() const { return names_; }
+
+ private:
+  template <class Id>
+  void add_all(const Declarations<Id>& entries) {
+    for (Id entry : entries.oldest_first()) {
+      const IdOrOp name = entry->name;
+      const auto [known, added] = index_.try_emplace(name.number(), names_.size());
+      if (added) names_.emplace_back(name, 0);
+      names_[known->second].second |= kind_bit<Id>;
+    }
+  }
+
+  std::vector<std::pair<IdOrOp, std::uint8_t>> names_;
+  std::unordered_map<std::uint32_t, std::size_t> index_;
+};
+
+Offers with_offer(const Offers& offers, const Offer& offer) { return offers.with(make<Offer>(offer)); }
+
+// The part's names as its own hidings and renamings show them, newer than `offers`.
+Offers with_part(Offers offers, const basic_env& part) {
+  const DeclaredNames declared(part);
+  const NamesThroughAdapts translation(part.adapts);
+  for (const auto& [name, kinds] : declared.names())
+    if (translation.inside_name(name) == name) offers = with_offer(offers, {name, &part, name, kinds});
+  translation.for_each_mentioned([&](IdOrOp outside, std::optional<IdOrOp> inside) {
+    const std::uint8_t kinds = inside && *inside != outside ? declared.kinds_of(*inside) : 0;
+    if (kinds) offers = with_offer(offers, {outside, &part, *inside, kinds});
+  });
+  return offers;
+}
+
+// The hidings and renamings of an `extend` over all that it offers: each name that they mention ends what is older,
+// and a renamed name offers again what its old name offered.
+Offers with_adapts(const Offers& whole, Adapts adapts) {
+  Offers offers = whole;
+  NamesThroughAdapts(adapts).for_each_mentioned([&](IdOrOp outside, std::optional<IdOrOp> inside) {
+    offers = with_offer(offers, {outside});
+    if (!inside) return;
+    std::vector<const Offer*> renamed;
+    for_each_offer(whole, *inside, [&](const Offer& offer) {
+      renamed.push_back(&offer);
+      return false;
+    });
+    for (auto offer = renamed.rbegin(); offer != renamed.rend(); ++offer)
+      offers = with_offer(offers, {outside, (*offer)->part, (*offer)->inside, (*offer)->kinds});
+  });
+  return offers;
+}
+
+template <class Value, class Key, class Make>
+const Value* memoised(std::unordered_map<const void*, std::optional<Value>>& known, Key key, const Make& make) {
+  auto found = known.find(key.address());
+  if (found == known.end()) found = known.emplace(key.address(), make()).first;
+  return found->second ? &*found->second : nullptr;
+}
+
+// The part's entries, kind by kind, each kind in listing order, placed before those of `after`.
+ListedEntries with_listed_part(ListedEntries after, const basic_env& part) {
+  std::vector<std::pair<std::optional<IdOrOp>, std::pair<void*, std::uint8_t>>> listed;
+  const auto add_all = [&](const auto& entries) {
+    using Id = std::ranges::range_value_t<decltype(in_listing_order(entries))>;
+    for (Id entry : in_listing_order(entries)) listed.push_back({listed_name(entry->name), {entry, kind_bit<Id>}});
+  };
+  add_all(part.types());
+  add_all(part.values());
+  add_all(part.variables());
+  add_all(part.channels());
+  add_all(part.objects());
+  add_all(part.axioms());
+  after.first_order -= static_cast<std::int32_t>(listed.size());
+  std::int32_t order = after.first_order;
+  for (const auto& [name, entry] : listed) {
+    if (name) after.by_name = after.by_name.with(make<ListedEntry>(*name, entry.first, order, entry.second));
+    ++order;
+  }
+  return after;
+}
+
+}  // namespace
+
+const ListedEntries* OfferIndex::entries_of(ClassEnv env) {
+  return memoised(entries_, env, [&] { return listed_entries(env); });
+}
+
+std::optional<ListedEntries> OfferIndex::listed_entries(ClassEnv env) {
+  const ClassEnv node = unwrapped(env);
+  if (const auto* part = node.as<basic_env>()) {
+    ListedEntries entries = with_listed_part({}, *part);
+    entries.outermost_adapts = part->adapts;
+    return entries;
+  }
+  const auto& extend = node.get<class_env::extend_env>();
+  const auto* first = unwrapped(extend.first).as<basic_env>();
+  const ListedEntries* second = first ? entries_of(extend.second) : nullptr;
+  if (!second) return std::nullopt;
+  ListedEntries entries = with_listed_part(*second, *first);
+  entries.outermost_adapts = concat(extend.adapts, second->outermost_adapts);
+  return entries;
+}
+
+const Declarations<AxiomId>* OfferIndex::axioms_of(ClassEnv env) {
+  return memoised(axioms_, env, [&] { return chained_axioms(env); });
+}
+
+std::optional<Declarations<AxiomId>> OfferIndex::chained_axioms(ClassEnv env) {
+  const ClassEnv node = unwrapped(env);
+  if (const auto* part = node.as<basic_env>()) return part->axioms();
+  const auto& extend = node.get<class_env::extend_env>();
+  const auto* last = unwrapped(extend.second).as<basic_env>();
+  const Declarations<AxiomId>* first = last ? axioms_of(extend.first) : nullptr;
+  if (!first) return std::nullopt;
+  Declarations<AxiomId> axioms = *first;
+  const Declarations<AxiomId> added = last->axioms();
+  for (AxiomId axiom : added.oldest_first()) axioms = axioms.with(axiom);
+  return axioms;
+}
+
+bool OfferIndex::renames_to_operators(ClassEnv env) {
+  if (const auto known = operator_renamings_.find(env.address()); known != operator_renamings_.end())
+    return known->second;
+  const ClassEnv node = unwrapped(env);
+  bool renames =
+      std::ranges::any_of(adapts_of(node), [](const Adapt& adapt) { return adapt.outside && adapt.inside.as_op(); });
+  if (const auto* extend = node.as<class_env::extend_env>())
+    renames = renames || renames_to_operators(extend->first) || renames_to_operators(extend->second);
+  operator_renamings_.emplace(env.address(), renames);
+  return renames;
+}
+
+const Offers* OfferIndex::of_node(ClassEnv env) {
+  return memoised(nodes_, env, [&] { return node_offers(env); });
+}
+
+const Offers* OfferIndex::of_path(List<PathStep> path) {
+  return memoised(paths_, path, [&] { return path_offers(path); });
+}
+
+std::optional<Offers> OfferIndex::node_offers(ClassEnv env) {
+  const ClassEnv node = unwrapped(env);
+  if (const auto* part = node.as<basic_env>()) return with_part({}, *part);
+  const auto& extend = node.get<class_env::extend_env>();
+  const auto* last = unwrapped(extend.second).as<basic_env>();
+  const Offers* first = last ? of_node(extend.first) : nullptr;
+  if (!first) return std::nullopt;
+  return with_adapts(with_part(*first, *last), extend.adapts);
+}
+
+// The steps are searched from the innermost out, so the outermost offers the oldest records.
+std::optional<Offers> OfferIndex::path_offers(List<PathStep> path) {
+  if (path.empty()) return Offers{};
+  const PathStep& step = path.front();
+  const Offers* outer = closing_instantiation(step.parent) ? nullptr : of_path(path.tail());
+  if (!outer || !step.in_extension) return outer ? std::optional(*outer) : std::nullopt;
+  const ClassEnv half = Scope::other_half(step);
+  if (outer->empty()) {
+    const Offers* own = of_node(half);
+    return own ? std::optional(*own) : std::nullopt;
+  }
+  const auto* part = unwrapped(half).as<basic_env>();
+  return part ? std::optional(with_part(*outer, *part)) : std::nullopt;
+}
+
+}  // namespace vek

@@ -1,0 +1,134 @@
+// What a class environment offers from outside, by name, so that a search need not walk every part of a long chain
+// of `extend`s: in `extend extend A with B with C`, from inside C, all of A and B.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "env/adapts.h"
+#include "env/scope.h"
+
+namespace vek {
+
+// A name under which a part is seen from outside, with the name that the part declares and the kinds of entry
+// (`kind_bit`) that it declares under it. A record without a part ends the search for its name: what is older is
+// hidden, or renamed away.
+struct Offer {
+  IdOrOp name;
+  const class_env::basic_env* part = nullptr;
+  IdOrOp inside{};
+  std::uint8_t kinds = 0;
+};
+
+// Oldest part first, each record newer than those of the parts that it is searched after.
+using Offers = Declarations<const Offer*>;
+
+// An entry of a class, with its place among those that the class lists.
+struct ListedEntry {
+  IdOrOp name;
+  void* entry;
+  std::int32_t order;
+  std::uint8_t kind;
+};
+
+// Every entry of a part by name, or of an `extend` of one part by such a class, as `extend A with extend B with ... C`
+// is; with the place of the first entry, and the hidings and renamings between the last part and the users of the
+// class (`outermost_adapts`).
+struct ListedEntries {
+  Declarations<const ListedEntry*> by_name;
+  std::int32_t first_order = 0;
+  Adapts outermost_adapts{};
+};
+
+// The entries of one kind of the second half of an `extend` that may meet one of the first, in the order of the second
+// half, and what their names become outside it.
+template <class Id>
+struct MeetingEntries {
+  std::vector<Id> entries;
+  Adapts outermost_adapts;
+};
+
+// The offers of each node, and of each path of steps up through `extend`s, that can be searched as a whole: a node
+// that is one part, or extends such a node by one part; a path whose steps reach such nodes, each beyond the first a
+// single part, and meet no instantiation on the way. Searching the records, newest first, finds what the walk finds in
+// the order in which it finds it, so that each search costs as much as what it finds, however deep the chain.
+class OfferIndex {
+ public:
+  DeclaredKinds& declared_kinds() { return declared_kinds_; }
+
+  const Offers* of_node(ClassEnv env);
+  const Offers* of_path(List<PathStep> path);
+  const ListedEntries* entries_of(ClassEnv env);
+  // The axioms of every part of a node that is one part, or extends such a node by one part.
+  const Declarations<AxiomId>* axioms_of(ClassEnv env);
+  // Whether a renaming in any part or node gives an item the name of an operator: `use a for +`.
+  bool renames_to_operators(ClassEnv env);
+
+ private:
+  std::optional<Declarations<AxiomId>> chained_axioms(ClassEnv env);
+
+  std::optional<ListedEntries> listed_entries(ClassEnv env);
+
+  std::optional<Offers> node_offers(ClassEnv env);
+  std::optional<Offers> path_offers(List<PathStep> path);
+
+  std::unordered_map<const void*, std::optional<Offers>> nodes_;
+  std::unordered_map<const void*, std::optional<Offers>> paths_;
+  std::unordered_map<const void*, std::optional<ListedEntries>> entries_;
+  std::unordered_map<const void*, std::optional<Declarations<AxiomId>>> axioms_;
+  std::unordered_map<const void*, bool> operator_renamings_;
+  DeclaredKinds declared_kinds_;
+};
+
+// Visits the records of the name that a search meets, newest first, until `visit` returns true or the name ends.
+template <class Visit>
+void for_each_offer(const Offers& offers, IdOrOp name, Visit visit) {
+  offers.find_if(name, [&](const Offer* offer) { return !offer->part || visit(*offer); });
+}
+
+// An axiom may have no name, and then meets no other.
+inline std::optional<IdOrOp> listed_name(IdOrOp name) { return name; }
+inline std::optional<IdOrOp> listed_name(Ident name) { return IdOrOp(name); }
+inline std::optional<IdOrOp> listed_name(std::optional<Ident> name) {
+  return name ? std::optional<IdOrOp>(*name) : std::nullopt;
+}
+
+// The entries of the second half whose names, once through its outermost hidings and renamings, may be those under
+// which the first half, where it is one part, offers an entry of their kind: one that it declares and does not hide,
+// or that its renamings give. They cost what the first declares and what the adaptations mention, not what the
+// second declares; for other halves, there is no result.
+template <class Id>
+std::optional<MeetingEntries<Id>> entries_named_as_in_first(OfferIndex& index, const class_env::extend_env& extend) {
+  const auto* first = unwrapped(extend.first).as<class_env::basic_env>();
+  const ListedEntries* second = first ? index.entries_of(extend.second) : nullptr;
+  if (!second) return std::nullopt;
+  std::vector<const ListedEntry*> found;
+  std::unordered_set<std::uint32_t> names;
+  const auto add_named = [&](IdOrOp name) {
+    if (!names.insert(name.number()).second) return;
+    second->by_name.for_each_named(name, [&](const ListedEntry* listed) {
+      if (listed->kind == kind_bit<Id>) found.push_back(listed);
+    });
+  };
+  // The names of axioms are never hidden or renamed.
+  const auto offered = [&](std::optional<IdOrOp> name) {
+    if (name && (std::same_as<Id, AxiomId> || look_through_adapts(*name, first->adapts))) add_named(*name);
+  };
+  for (Id entry : declarations<Id>(*first).oldest_first()) offered(listed_name(entry->name));
+  for (const Adapt& adapt : first->adapts) offered(adapt.outside);
+  const std::unordered_set<std::uint32_t> offered_names = names;
+  for (const Adapt& adapt : second->outermost_adapts) {
+    const std::optional<IdOrOp> outside = name_outside_adapts(adapt.inside, second->outermost_adapts);
+    if (outside && offered_names.contains(outside->number())) add_named(adapt.inside);
+  }
+  std::ranges::sort(found, {}, &ListedEntry::order);
+  MeetingEntries<Id> meeting{{}, second->outermost_adapts};
+  for (const ListedEntry* listed : found) meeting.entries.push_back(static_cast<Id>(listed->entry));
+  return meeting;
+}
+
+}  // namespace vek
