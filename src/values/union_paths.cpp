@@ -185,8 +185,15 @@ void UnionPaths::complete_step_to(TypeId choice) {
 void UnionPaths::add_group(PathGroup group) {
   const std::size_t added = down_.size();
   groups_headed_by_[group.paths.front().front()].push_back(added);
-  for (const TypeId id : *group.entries) groups_through_[id].push_back(added);
   down_.push_back(std::move(group));
+  if (down_.size() == indexed_from)
+    for (std::size_t at = 0; at < down_.size(); ++at) index_group(at);
+  else if (down_.size() > indexed_from)
+    index_group(added);
+}
+
+void UnionPaths::index_group(std::size_t at) {
+  for (const TypeId id : *down_[at].entries) groups_through_[id].push_back(at);
 }
 
 void UnionPaths::drop_first_chain_headed_by(TypeId head) {
@@ -199,10 +206,16 @@ void UnionPaths::drop_first_chain_headed_by(TypeId head) {
   group = group_of(group.paths.tail());
 }
 
-// The groups that pass through one of the types, in order. A group that has lost a type since it was made is struck
-// from that type's list when it is next looked for there.
+// The groups that pass through one of the types, in order. A few are gone through in turn; once there are more, they
+// are found by the types on them, and a group that has lost a type since it was indexed is struck from that type's
+// list when it is next looked for there.
 std::vector<std::size_t> UnionPaths::groups_meeting(const TypeSet& entries) {
   std::vector<std::size_t> met;
+  if (down_.size() < indexed_from) {
+    for (std::size_t at = 0; at < down_.size(); ++at)
+      if (may_meet(entries, *down_[at].entries)) met.push_back(at);
+    return met;
+  }
   for (const TypeId id : entries) {
     const auto through = groups_through_.find(id);
     if (through == groups_through_.end()) continue;

@@ -24,7 +24,11 @@ class UnionPaths {
   void finish();
 
  private:
+  // Below this many groups, a union of a few choices, an index by type costs more than going through them.
+  static constexpr std::size_t indexed_from = 16;
+
   void add_group(PathGroup group);
+  void index_group(std::size_t at);
   void drop_first_chain_headed_by(TypeId head);
   std::vector<std::size_t> groups_meeting(const std::unordered_set<TypeId>& entries);
 
@@ -32,7 +36,7 @@ class UnionPaths {
   TypeId union_;
   std::vector<PathGroup> down_;  // in the order of their chains; one that loses all its chains stays, empty
   std::unordered_map<TypeId, std::vector<std::size_t>> groups_headed_by_;  // in order
-  std::unordered_map<TypeId, std::vector<std::size_t>> groups_through_;    // that held the type when they were made
+  std::unordered_map<TypeId, std::vector<std::size_t>> groups_through_;    // that held the type when indexed
   bool changed_ = false;
 };
 
