@@ -23,7 +23,7 @@ TEST(Identifiers, AreTheSameExactlyForTheSameBytes) {
 TEST(Identifiers, KeepTheirTextsAndNumbersAsTheTableGrows) {
   std::vector<std::string> texts;
   for (int i = 0; i < 60'000; ++i) {
-    std::string text = "v" + std::to_string(i);
+    std::string text = std::string("v").append(std::to_string(i));
     texts.push_back(text.append(static_cast<std::size_t>(i % 26), static_cast<char>('a' + i % 7)));
   }
   texts.push_back(std::string(1000, '\xe9'));
