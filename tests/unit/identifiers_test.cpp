@@ -29,6 +29,7 @@ TEST(Identifiers, KeepTheirTextsAndNumbersAsTheTableGrows) {
   texts.push_back(std::string(1000, '\xe9'));
 
   std::vector<Ident> idents;
+  idents.reserve(texts.size());
   for (const std::string& text : texts) idents.push_back(intern_text(text));
   for (std::size_t i = 0; i < texts.size(); ++i) {
     ASSERT_EQ(intern_text(texts[i]), idents[i]) << texts[i];
