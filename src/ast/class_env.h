@@ -90,6 +90,17 @@ struct basic_env {
   Declarations<ChannelId> channels() const { return declared.of<ChannelId>(); }
   Declarations<ObjectId> objects() const { return declared.of<ObjectId>(); }
   Declarations<AxiomId> axioms() const { return declared.of<AxiomId>(); }
+
+  // `visit` of the declarations of each kind that has names seen from outside: types, values, variables, channels
+  // and objects, in that order. Axioms are apart.
+  template <class Visit>
+  void for_each_named_kind(const Visit& visit) const {
+    visit(types());
+    visit(values());
+    visit(variables());
+    visit(channels());
+    visit(objects());
+  }
 };
 
 // extend first with second

@@ -22,10 +22,13 @@ ClassEnv change_node(ClassEnv env, const Change& change) {
 }
 
 std::uint8_t kinds_of_part(const basic_env& part) {
-  const auto bit_if_any = [](const auto& entries, std::uint8_t bit) { return entries.empty() ? 0 : bit; };
-  return bit_if_any(part.types(), kind_bit<TypeId>) | bit_if_any(part.values(), kind_bit<ValueId>) |
-         bit_if_any(part.variables(), kind_bit<VariableId>) | bit_if_any(part.channels(), kind_bit<ChannelId>) |
-         bit_if_any(part.objects(), kind_bit<ObjectId>) | bit_if_any(part.axioms(), kind_bit<AxiomId>);
+  std::uint8_t kinds = 0;
+  const auto add_if_any = [&]<class Id>(const Declarations<Id>& entries) {
+    if (!entries.empty()) kinds |= kind_bit<Id>;
+  };
+  part.for_each_named_kind(add_if_any);
+  add_if_any(part.axioms());
+  return kinds;
 }
 
 }  // namespace

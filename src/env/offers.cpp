@@ -16,11 +16,7 @@ namespace {
 class DeclaredNames {
  public:
   explicit DeclaredNames(const basic_env& part) {
-    add_all(part.types());
-    add_all(part.values());
-    add_all(part.variables());
-    add_all(part.channels());
-    add_all(part.objects());
+    part.for_each_named_kind([&](const auto& entries) { add_all(entries); });
   }
 
   std::uint8_t kinds_of(IdOrOp name) const {
@@ -92,11 +88,7 @@ ListedEntries with_listed_part(ListedEntries after, const basic_env& part) {
     using Id = std::ranges::range_value_t<decltype(in_listing_order(entries))>;
     for (Id entry : in_listing_order(entries)) listed.push_back({listed_name(entry->name), {entry, kind_bit<Id>}});
   };
-  add_all(part.types());
-  add_all(part.values());
-  add_all(part.variables());
-  add_all(part.channels());
-  add_all(part.objects());
+  part.for_each_named_kind(add_all);
   add_all(part.axioms());
   after.first_order -= static_cast<std::int32_t>(listed.size());
   std::int32_t order = after.first_order;

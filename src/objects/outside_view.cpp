@@ -28,11 +28,7 @@ void enclose(ObjectId object, const Declarations<Id>& entries) {
 
 void instantiate_env_for_object(ObjectId object) {
   for_each_basic_env(object->outer_env, [&](const class_env::basic_env& part) {
-    enclose(object, part.types());
-    enclose(object, part.values());
-    enclose(object, part.variables());
-    enclose(object, part.channels());
-    enclose(object, part.objects());
+    part.for_each_named_kind([&](const auto& entries) { enclose(object, entries); });
   });
 }
 

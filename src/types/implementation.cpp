@@ -56,11 +56,7 @@ class ImplementationCheck {
       return;
     }
     const auto& part = unwrapped(formal).get<class_env::basic_env>();
-    check_entries(part.types(), adapts, fitting);
-    check_entries(part.values(), adapts, fitting);
-    check_entries(part.variables(), adapts, fitting);
-    check_entries(part.channels(), adapts, fitting);
-    check_entries(part.objects(), adapts, fitting);
+    part.for_each_named_kind([&](const auto& entries) { check_entries(entries, adapts, fitting); });
   }
 
   template <class Id>
