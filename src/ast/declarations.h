@@ -24,9 +24,11 @@ class SlotIndex {
   using Slot = std::uint32_t;
   static constexpr Slot no_slot = UINT32_MAX;
 
-  // Indexes the first `count` slots; most searches find them indexed already.
-  void cover(Slot count, FunctionRef<Key(Slot)> key_of) {
-    if (count > covered_) catch_up(count, key_of);
+  // Indexes the first `count` slots, on the heap of the array; most searches find them indexed already.
+  void cover(Slot count, FunctionRef<Key(Slot)> key_of, Heap& heap) {
+    if (count <= covered_) return;
+    const Heap::Reopen on(heap);
+    catch_up(count, key_of);
   }
 
   // The chain of slots to try for a key. It can hold other keys too.
@@ -48,7 +50,8 @@ class SlotIndex {
 };
 
 // The first `size` entries of a store that only grows. Adding an entry makes a longer view of the same store, so the
-// views that earlier passes hold stay as they were.
+// views that earlier passes hold stay as they were. A store of an enclosing heap is not added to from a scratch heap,
+// which would leave it holding what that heap frees: the longer view gets a store of its own.
 template <class Id>
 class Declarations {
   using Slot = SlotIndex::Slot;
@@ -57,7 +60,8 @@ class Declarations {
  public:
   [[nodiscard]] Declarations with(Id entry) const {
     Declarations longer = *this;
-    if (!store_ || store_->size != size_) longer.store_ = make<Store>(store_ ? store_->entries : nullptr, size_, size_);
+    if (!store_ || store_->size != size_ || store_->heap != &Heap::current())
+      longer.store_ = make<Store>(store_ ? store_->entries : nullptr, size_, size_);
     longer.store_->push_back(entry);
     ++longer.size_;
     return longer;
@@ -133,6 +137,7 @@ class Declarations {
     SlotIndex by_name{};
     SlotIndex by_position{};
     SlotIndex by_kind{};
+    Heap* heap = &Heap::current();  // that holds the store and its indexes
 
     void push_back(Id entry) {
       if (size == capacity) {
@@ -167,7 +172,7 @@ class Declarations {
       return SlotIndex::no_slot;
     }
     SlotIndex& index = store_->*which;
-    index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); });
+    index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); }, *store_->heap);
     for (Slot slot = index.newest(key); slot != SlotIndex::no_slot; slot = index.before(slot))
       if (slot < size_ && index.key_at(slot) == key && accept(slot)) return slot;
     return SlotIndex::no_slot;

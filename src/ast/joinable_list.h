@@ -15,8 +15,9 @@ namespace vek {
 // Immutable and one pointer wide, like `List`, but a list is a count of cells from its first, so that the cells after
 // its last may be linked later without changing it. Joining a list to the end of one whose last cell has nothing after
 // it yet thus links the two, and only the front is copied when it has: `(v0 + v1) + v2` reads the cells of `v0 + v1`
-// and `v2` without copying either. A long list may carry an `Index` of what it holds, a cache that its owner keeps
-// and that a longer list made from it may take over.
+// and `v2` without copying either; a list whose last cell is on a heap around the current one is copied instead, since
+// a link from it would outlive the cells that a scratch heap frees. A long list may carry an `Index` of what it holds,
+// a cache that its owner keeps and that a longer list made from it may take over.
 template <class T, class Index>
 class JoinableList {
   struct Cell {
@@ -28,6 +29,7 @@ class JoinableList {
     Cell* last;
     std::size_t count;
     Index* index;
+    Heap* heap;  // that holds `last`, and so lives as long as the view
   };
 
  public:
@@ -70,7 +72,7 @@ class JoinableList {
       last = cell;
       ++count;
     }
-    return count ? JoinableList(make<View>(first, last, count, nullptr)) : JoinableList();
+    return count ? JoinableList(make<View>(first, last, count, nullptr, &Heap::current())) : JoinableList();
   }
 
   bool empty() const { return view_ == nullptr; }
@@ -90,7 +92,7 @@ class JoinableList {
     if (count >= length()) return {};
     const Cell* first = view_->first;
     for (std::size_t skipped = 0; skipped < count; ++skipped) first = first->next;
-    return JoinableList(make<View>(first, view_->last, length() - count, nullptr));
+    return JoinableList(make<View>(first, view_->last, length() - count, nullptr, view_->heap));
   }
 
   // `front` then `back`, sharing `back`, and `front` too unless something was linked after it already.
@@ -98,13 +100,17 @@ class JoinableList {
     if (front.empty()) return back;
     if (back.empty()) return front;
     Cell* last = front.view_->last;
-    if (last->next != nullptr && last->next != back.view_->first) return joined(of(front), back);
+    const bool linked = last->next == back.view_->first;
+    if (!linked && (last->next != nullptr || front.view_->heap != &Heap::current())) return joined(of(front), back);
     last->next = back.view_->first;
-    return JoinableList(make<View>(front.view_->first, back.view_->last, front.length() + back.length(), nullptr));
+    return JoinableList(
+        make<View>(front.view_->first, back.view_->last, front.length() + back.length(), nullptr, back.view_->heap));
   }
 
   // The index that the list carries, if any.
   Index* index() const { return view_ ? view_->index : nullptr; }
+  // A heap that lives as long as the list, where an index that it keeps is made.
+  Heap& heap() const { return *view_->heap; }
   // Gives the list its index, which whoever had it before gives up.
   void keep_index(Index* index) const { view_->index = index; }
 

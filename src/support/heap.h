@@ -10,7 +10,7 @@
 namespace vek {
 
 // While a Heap exists, allocations come from it; they all end with it. A run has one, so a term must never be kept
-// in a static variable.
+// in a static variable. A scratch heap is one made while another exists, and ends before it.
 class Heap {
  public:
   // A heap that is to hold little starts with a small block; the blocks double up to a megabyte.
@@ -27,6 +27,22 @@ class Heap {
     if (size > static_cast<std::size_t>(heap.limit_ - heap.cursor_)) heap.new_heap_block(size);
     return std::exchange(heap.cursor_, heap.cursor_ + size);
   }
+
+  // The heap that allocations come from now.
+  static Heap& current() { return *current_; }
+
+  // Makes allocations come from `heap`, the current one or one around it, until the end of the block: what is written
+  // into a record must live as long as the record, and a record of an enclosing heap outlives a scratch heap.
+  class Reopen {
+   public:
+    explicit Reopen(Heap& heap) : saved_(std::exchange(current_, &heap)) {}
+    ~Reopen() { current_ = saved_; }
+    Reopen(const Reopen&) = delete;
+    Reopen& operator=(const Reopen&) = delete;
+
+   private:
+    Heap* saved_;
+  };
 
  private:
   struct Block {

@@ -115,6 +115,7 @@ constexpr std::size_t indexed_from = 16;
 AccessIndex* index_of(Accesses accesses) {
   if (accesses.length() < indexed_from) return nullptr;
   if (!accesses.index()) {
+    const Heap::Reopen on(accesses.heap());
     AccessIndex* index = make<AccessIndex>();
     for (const ResolvedAccess access : accesses) index->add(access);
     accesses.keep_index(index);
@@ -171,11 +172,13 @@ Accesses without_covered(Accesses first, Accesses second, AccessIndex* index) {
 }
 
 // The union takes over the index of `longer`, which learns what else it holds, so that a chain of unions indexes
-// each access once.
+// each access once. A union that is `added` itself, all of `longer` being covered, is an older list, which may outlive
+// the index; any other is made on the current heap, so what the index gains may be too.
 void pass_index(AccessIndex* index, Accesses longer, Accesses added, Accesses united) {
   if (!index || united.same_node(longer)) return;
-  for (const ResolvedAccess access : added) index->add(access);
   longer.keep_index(nullptr);
+  if (united.same_node(added)) return;
+  for (const ResolvedAccess access : added) index->add(access);
   united.keep_index(index);
 }
 
