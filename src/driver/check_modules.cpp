@@ -31,12 +31,25 @@ Declarations<ObjectId> check_scheme_params(Context& cx, const SchemeDef& def, bo
   return cx.scope.basic().objects();
 }
 
+// Nothing that the check of a library scheme's class builds is kept, since the class is checked again wherever the
+// scheme is instantiated. In a chain of schemes, each with an object of the one before, that is what keeps the memory
+// of the one at depth n, which is checked with the n classes below it, from staying on with that of all the others.
+void check_library_scheme_class(Context& cx, Class class_expr) {
+  constexpr std::size_t first_block_size = std::size_t{64} << 10;
+  const ScratchHeap scratch(cx, first_block_size);
+  const ScopeSwitch same(cx, cx.scope);
+  check_class(cx, class_expr);
+}
+
 // Confidence conditions need the class of a library scheme only as it is instantiated, and it is checked there.
 void check_module(Context& cx, const SchemeDef& def, bool is_top) {
   const bool load_only = !is_top && cx.options.cc_enabled();
   announce_start(cx, load_only ? "Loading" : "Checking", def.name);
   const Override parameters(cx.param_env, check_scheme_params(cx, def, is_top));
-  if (!load_only) check_class(cx, def.class_expr);
+  if (is_top)
+    check_class(cx, def.class_expr);
+  else if (!load_only)
+    check_library_scheme_class(cx, def.class_expr);
   announce_end(cx, load_only ? "Loaded" : "Finished", def.name);
   if (is_top) return generate_confidence_conditions(cx, def.class_expr, Level::top);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -67,6 +68,13 @@ struct CheckCache {
   mutable OfferIndex offers{};
 };
 
+// The coercions of a type entry before a write. See `ScratchHeap`.
+struct WrittenCoercions {
+  TypeId id;
+  Coercions up;
+  Coercions down;
+};
+
 struct Context {
   const Options& options;
   Diagnostics& diagnostics;
@@ -84,9 +92,15 @@ struct Context {
   ConditionState conditions{};
   CheckCache cache{};
   std::optional<ObjectExpr> with_object_in_check{};  // whose qualifier is being checked, as x[u] in `with x[u][1] in`
+  std::vector<WrittenCoercions>* coercions_written = nullptr;  // while a scratch heap lasts
 
   Message error(Pos pos) { return diagnostics.error(pos); }
 };
+
+// Before the coercions of a type entry change: a union in a class may be of types of an older one, as `G.T | S` is.
+inline void note_coercions_change(Context& cx, TypeId id) {
+  if (cx.coercions_written) cx.coercions_written->push_back({id, id->up_coercions, id->down_coercions});
+}
 
 // Gives a variable another value until the end of the block.
 template <class T>
@@ -153,6 +167,32 @@ class LocalScope : Override<LocalScopes> {
 
  private:
   Context& cx_;
+};
+
+// Checks on a heap of its own until the end of the block, for what the rest of the run does not keep. Nothing built
+// there may be written into an older record: the check starts with an empty cache, which comes back as it was, since
+// what it keeps is found by address; and the coercions written into older type entries are set back, since they
+// name the unions of the check.
+class ScratchHeap {
+ public:
+  ScratchHeap(Context& cx, std::size_t first_block_size)
+      : cx_(cx), heap_(first_block_size), cache_(std::exchange(cx.cache, {})), log_(cx.coercions_written, &written_) {}
+  ~ScratchHeap() {
+    for (const WrittenCoercions& before : written_ | std::views::reverse) {
+      before.id->up_coercions = before.up;
+      before.id->down_coercions = before.down;
+    }
+    cx_.cache = std::move(cache_);
+  }
+  ScratchHeap(const ScratchHeap&) = delete;
+  ScratchHeap& operator=(const ScratchHeap&) = delete;
+
+ private:
+  Context& cx_;
+  const Heap heap_;
+  CheckCache cache_;
+  std::vector<WrittenCoercions> written_;
+  const Override<std::vector<WrittenCoercions>*> log_;
 };
 
 }  // namespace vek

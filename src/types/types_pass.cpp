@@ -64,6 +64,7 @@ void expand_union(Context& cx, const type_def::union_& def) {
     } else if (!done.insert(part).second) {
       cx.error(choice->pos) << "Type name " << choice->name << " appears twice in union";
     } else {
+      note_coercions_change(cx, part);
       part->up_coercions = part->up_coercions.prepended({whole});
       whole->down_coercions = whole->down_coercions.prepended({part});
     }

@@ -169,6 +169,7 @@ UnionPaths::UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id)
 void UnionPaths::complete_step_to(TypeId choice) {
   PathSearch up(cx_, choice, Direction::up);
   const PathGroup upward = up.paths_from(union_);
+  note_coercions_change(cx_, choice);
   choice->up_coercions = concat(
       up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), *upward.entries), upward.paths);
 

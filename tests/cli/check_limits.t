@@ -96,6 +96,25 @@ with an object of the one before, where every module walks the classes of all th
   Finished S300
   vekck completed with no errors
 
+Twelve hundred of those schemes. Each is checked with the classes of all below it, so the time grows with the square
+of the chain; but what the check of one builds ends with it, so the memory grows with the chain only, where it took
+a gigabyte:
+
+  $ python3 - <<EOF
+  > for i in range(301, 1201):
+  >     open(f"S{i}.vek", "w").write(
+  >         f"S{i - 1}, ELEM\nscheme S{i}(E : ELEM) =\n  class object O : S{i - 1}(E) value v : E.Elem -> E.Elem v(e) is O.v(e) end\n")
+  > EOF
+  $ python3 - <<EOF
+  > import resource, subprocess
+  > run = subprocess.run(["timeout", "120", "vekck", "S1200.vek"], capture_output=True, text=True)
+  > print(run.stderr.splitlines()[-1])
+  > peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss >> 10
+  > print("under 512 MiB" if peak < 512 else f"{peak} MiB")
+  > EOF
+  vekck completed with no errors
+  under 512 MiB
+
 Seven hundred schemes with a parameter, each the scheme before on the same parameter. Every instantiation gains its
 actual parameter inside those of all the schemes above it, and none of them is built again for it:
 

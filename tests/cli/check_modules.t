@@ -112,3 +112,36 @@ A development relation is checked as a theory whose one axiom is its expression;
   found type Int
   Finished R
   vekck completed: 2 error messages generated
+
+A library scheme is checked in its module as a class of its own, which no other module sees: a union that it declares
+of the types of a library object relates them only where the scheme is instantiated, as in B, not in a module that
+merely comes after it, as A does.
+
+  $ cat > G.vek <<EOF
+  > object G : class type T, T2 value t : T, t2 : T2 end
+  > EOF
+  $ cat > U.vek <<EOF
+  > G
+  > scheme U = class type V = G.T | G.T2 end
+  > EOF
+  $ cat > A.vek <<EOF
+  > U
+  > scheme A = class value c : Bool, x : Bool = (if c then G.t else G.t2 end) = G.t end
+  > EOF
+  $ cat > B.vek <<EOF
+  > U
+  > scheme B = class object O : U value c : Bool, x : Bool = (if c then G.t else G.t2 end) = G.t end
+  > EOF
+  $ vekck A.vek
+  Checking G ... 
+  Finished G
+  Checking U ... 
+  Finished U
+  Checking A ... 
+  A.vek:2:70: then type T
+  and else type T2
+  are not compatible
+  Finished A
+  vekck completed: 1 error message generated
+  $ vekck B.vek 2>&1 | tail -1
+  vekck completed with no errors
