@@ -37,7 +37,6 @@ Declarations<ObjectId> check_scheme_params(Context& cx, const SchemeDef& def, bo
 void check_library_scheme_class(Context& cx, Class class_expr) {
   constexpr std::size_t first_block_size = std::size_t{64} << 10;
   const ScratchHeap scratch(cx, first_block_size);
-  const ScopeSwitch same(cx, cx.scope);
   check_class(cx, class_expr);
 }
 

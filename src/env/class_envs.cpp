@@ -64,14 +64,15 @@ ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects) {
 }
 
 std::uint8_t declared_kinds(DeclaredKinds& known, ClassEnv env) {
-  if (const auto found = known.find(env.address()); found != known.end()) return found->second;
+  if (const auto found = known.by_node.find(env.address()); found != known.by_node.end()) return found->second;
   const std::uint8_t kinds =
       env.match([](const basic_env& part) { return kinds_of_part(part); },
                 [&](const extend_env& extend) {
                   return declared_kinds(known, extend.first) | declared_kinds(known, extend.second);
                 },
                 [&](const instantiation_env& wrapper) { return declared_kinds(known, wrapper.inner); });
-  known.emplace(env.address(), kinds);
+  known.by_node.emplace(env.address(), kinds);
+  if (known.scratch) known.scratch->note(env.address());
   return kinds;
 }
 

@@ -24,11 +24,24 @@ ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects);
 // Visits the parts of the class from the first to the last.
 void for_each_basic_env(ClassEnv env, FunctionRef<void(const class_env::basic_env&)> visit);
 
+// The records of a scratch heap of which a cache has kept something, which it forgets when that heap ends.
+struct ScratchKeys {
+  const Heap* heap;
+  std::vector<const void*> kept{};
+
+  void note(const void* key) {
+    if (heap->holds(key)) kept.push_back(key);
+  }
+};
+
 // Which kinds of entry each node of a class environment declares in any of its parts, one bit a kind, as found so
 // far. A node never changes, so this is found once for each node, and a check across an `extend` skips a kind that
 // one half lacks without walking the other: in `extend class end with extend class end with ... class end`, every
 // level.
-using DeclaredKinds = std::unordered_map<const void*, std::uint8_t>;
+struct DeclaredKinds {
+  std::unordered_map<const void*, std::uint8_t> by_node;
+  ScratchKeys* scratch = nullptr;  // see `OfferIndex::Scratch`
+};
 
 std::uint8_t declared_kinds(DeclaredKinds& known, ClassEnv env);
 

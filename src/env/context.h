@@ -63,6 +63,7 @@ struct CheckCache {
   OpenedAt last_opened_objects{};  // the objects that the with clauses of the last part searched open
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_up{};  // the paths through unions found so far
   std::unordered_map<TypeId, KnownCoercionPaths> known_paths_down{};
+  bool keeps_paths = true;  // but while a definition is checked on a scratch heap, whose unions may change coercions
   // Which kinds of entry the nodes of class environments declare, and what long chains of `extend` offer by name.
   // Object lookups take a const context, and use it as well.
   mutable OfferIndex offers{};
@@ -169,30 +170,69 @@ class LocalScope : Override<LocalScopes> {
   Context& cx_;
 };
 
-// Checks on a heap of its own until the end of the block, for what the rest of the run does not keep. Nothing built
-// there may be written into an older record: the check starts with an empty cache, which comes back as it was, since
-// what it keeps is found by address; and the coercions written into older type entries are set back, since they
-// name the unions of the check.
-class ScratchHeap {
+// Sets back, when the block ends, the coercions written into type entries meanwhile: on a scratch heap, they name
+// unions of that heap.
+class CoercionsSetBack {
  public:
-  ScratchHeap(Context& cx, std::size_t first_block_size)
-      : cx_(cx), heap_(first_block_size), cache_(std::exchange(cx.cache, {})), log_(cx.coercions_written, &written_) {}
-  ~ScratchHeap() {
+  explicit CoercionsSetBack(Context& cx) : log_(cx.coercions_written, &written_) {}
+  ~CoercionsSetBack() {
     for (const WrittenCoercions& before : written_ | std::views::reverse) {
       before.id->up_coercions = before.up;
       before.id->down_coercions = before.down;
     }
-    cx_.cache = std::move(cache_);
   }
+  CoercionsSetBack(const CoercionsSetBack&) = delete;
+  CoercionsSetBack& operator=(const CoercionsSetBack&) = delete;
+
+ private:
+  std::vector<WrittenCoercions> written_;
+  const Override<std::vector<WrittenCoercions>*> log_;
+};
+
+// Checks on a heap of its own until the end of the block, for what the rest of the run does not keep. Nothing built
+// there may be written into an older record: the scope comes back as it was; the check starts with an empty cache,
+// which comes back as it was, since what it keeps is found by address; and the coercions written into older type
+// entries are set back.
+class ScratchHeap {
+ public:
+  ScratchHeap(Context& cx, std::size_t first_block_size)
+      : cx_(cx), heap_(first_block_size), scope_(cx, cx.scope), cache_(std::exchange(cx.cache, {})), coercions_(cx) {}
+  ~ScratchHeap() { cx_.cache = std::move(cache_); }
   ScratchHeap(const ScratchHeap&) = delete;
   ScratchHeap& operator=(const ScratchHeap&) = delete;
 
  private:
   Context& cx_;
   const Heap heap_;
+  const ScopeSwitch scope_;
   CheckCache cache_;
-  std::vector<WrittenCoercions> written_;
-  const Override<std::vector<WrittenCoercions>*> log_;
+  const CoercionsSetBack coercions_;
+};
+
+// Checks one definition on a heap of its own until the end of the block, as `ScratchHeap` does, but with the cache of
+// the class around it: what the cache finds of an older record stays, and what it finds of a record of this heap, or
+// of coercion paths, which the unions of a local class may change, does not.
+class DefinitionHeap {
+ public:
+  explicit DefinitionHeap(Context& cx)
+      : heap_(first_block_size),
+        scope_(cx, cx.scope),
+        offers_(cx.cache.offers, heap_),
+        paths_(cx.cache.keeps_paths, false),
+        index_(cx.cache.last_index, {}),
+        opened_(cx.cache.last_opened_objects, {}),
+        coercions_(cx) {}
+
+ private:
+  static constexpr std::size_t first_block_size = std::size_t{16} << 10;
+
+  const Heap heap_;
+  const ScopeSwitch scope_;
+  const OfferIndex::Scratch offers_;
+  const Override<bool> paths_;
+  const Override<CheckedIndex> index_;
+  const Override<OpenedAt> opened_;
+  const CoercionsSetBack coercions_;
 };
 
 }  // namespace vek

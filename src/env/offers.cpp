@@ -74,13 +74,6 @@ Offers with_adapts(const Offers& whole, Adapts adapts) {
   return offers;
 }
 
-template <class Value, class Key, class Make>
-const Value* memoised(std::unordered_map<const void*, std::optional<Value>>& known, Key key, const Make& make) {
-  auto found = known.find(key.address());
-  if (found == known.end()) found = known.emplace(key.address(), make()).first;
-  return found->second ? &*found->second : nullptr;
-}
-
 // The part's entries, kind by kind, each kind in listing order, placed before those of `after`.
 ListedEntries with_listed_part(ListedEntries after, const basic_env& part) {
   std::vector<std::pair<std::optional<IdOrOp>, std::pair<void*, std::uint8_t>>> listed;
@@ -100,6 +93,33 @@ ListedEntries with_listed_part(ListedEntries after, const basic_env& part) {
 }
 
 }  // namespace
+
+OfferIndex::Scratch::Scratch(OfferIndex& index, const Heap& heap) : index_(index), keys_{&heap} {
+  index.scratch_ = index.declared_kinds_.scratch = &keys_;
+}
+
+OfferIndex::Scratch::~Scratch() {
+  for (const void* key : keys_.kept) {
+    index_.nodes_.erase(key);
+    index_.paths_.erase(key);
+    index_.entries_.erase(key);
+    index_.axioms_.erase(key);
+    index_.operator_renamings_.erase(key);
+    index_.declared_kinds_.by_node.erase(key);
+  }
+  index_.scratch_ = index_.declared_kinds_.scratch = nullptr;
+}
+
+template <class Value, class Key, class Make>
+const Value* OfferIndex::memoised(std::unordered_map<const void*, std::optional<Value>>& known, Key key,
+                                  const Make& make) {
+  auto found = known.find(key.address());
+  if (found != known.end()) return found->second ? &*found->second : nullptr;
+  const Heap::Reopen on(scratch_ && scratch_->heap->holds(key.address()) ? Heap::current() : *heap_);
+  if (scratch_) scratch_->note(key.address());
+  found = known.emplace(key.address(), make()).first;
+  return found->second ? &*found->second : nullptr;
+}
 
 const ListedEntries* OfferIndex::entries_of(ClassEnv env) {
   return memoised(entries_, env, [&] { return listed_entries(env); });
@@ -147,6 +167,7 @@ bool OfferIndex::renames_to_operators(ClassEnv env) {
   if (const auto* extend = node.as<class_env::extend_env>())
     renames = renames || renames_to_operators(extend->first) || renames_to_operators(extend->second);
   operator_renamings_.emplace(env.address(), renames);
+  if (scratch_) scratch_->note(env.address());
   return renames;
 }
 

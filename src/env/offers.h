@@ -58,6 +58,22 @@ struct MeetingEntries {
 // the order in which it finds it, so that each search costs as much as what it finds, however deep the chain.
 class OfferIndex {
  public:
+  // While a definition is checked on a scratch heap, until the end of the block: what the index finds of a node or
+  // path of that heap it forgets when the block ends, and what it finds of an older one it makes on its own heap.
+  class Scratch {
+   public:
+    Scratch(OfferIndex& index, const Heap& heap);
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+   private:
+    OfferIndex& index_;
+    ScratchKeys keys_;
+  };
+
+  bool in_scratch() const { return scratch_ != nullptr; }
+
   DeclaredKinds& declared_kinds() { return declared_kinds_; }
 
   const Offers* of_node(ClassEnv env);
@@ -82,6 +98,11 @@ class OfferIndex {
   std::unordered_map<const void*, std::optional<Declarations<AxiomId>>> axioms_;
   std::unordered_map<const void*, bool> operator_renamings_;
   DeclaredKinds declared_kinds_;
+  Heap* heap_ = &Heap::current();
+  ScratchKeys* scratch_ = nullptr;
+
+  template <class Value, class Key, class Make>
+  const Value* memoised(std::unordered_map<const void*, std::optional<Value>>& known, Key key, const Make& make);
 };
 
 // Visits the records of the name that a search meets, newest first, until `visit` returns true or the name ends.

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "support/failure.h"
@@ -42,9 +43,16 @@ void Heap::new_heap_block(std::size_t at_least) {
   next_small_block_ = is_small && size < largest_small_block ? 2 * size : 0;
   auto* memory = static_cast<std::byte*>(is_small ? std::malloc(size) : allocate_huge_pages(size));
   if (!memory) throw InternalFailure("HEAP STORAGE FULL");
-  newest_ = new (memory) Block{newest_};
+  newest_ = new (memory) Block{newest_, size};
   cursor_ = memory + sizeof(Block);
   limit_ = memory + size;
+}
+
+bool Heap::holds(const void* address) const {
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  for (const Block* block = newest_; block; block = block->previous)
+    if (const auto start = reinterpret_cast<std::uintptr_t>(block); at - start < block->size) return true;
+  return false;
 }
 
 std::string_view keep_text(std::string_view text) {

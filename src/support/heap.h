@@ -31,6 +31,9 @@ class Heap {
   // The heap that allocations come from now.
   static Heap& current() { return *current_; }
 
+  // Whether the address is in one of this heap's blocks. A scratch heap has few.
+  bool holds(const void* address) const;
+
   // Makes allocations come from `heap`, the current one or one around it, until the end of the block: what is written
   // into a record must live as long as the record, and a record of an enclosing heap outlives a scratch heap.
   class Reopen {
@@ -47,6 +50,7 @@ class Heap {
  private:
   struct Block {
     Block* previous;
+    std::size_t size;
   };
 
   void new_heap_block(std::size_t at_least);

@@ -127,6 +127,23 @@ void check_def(Context& cx, const ObjectDef& def) {
 
 void check_def(Context& cx, const AxiomDef& def) { check_readonly_operand(cx, def.pos, type_expr::bool_{}, def.axiom); }
 
+// ---- Definitions apart
+
+// What the check of a value or axiom definition builds is garbage once it ends, but for its messages, which are written
+// at once; so it is checked on a heap of its own. One in a local class inside another stays on the heap of that one,
+// and so does one whose results confidence conditions keep.
+template <OneOf<ValueDef, AxiomDef> Def>
+void check_def_apart(Context& cx, const Def& def) {
+  if (cx.cache.offers.in_scratch() || cx.conditions.kept_results) return check_def(cx, def);
+  const DefinitionHeap heap(cx);
+  check_def(cx, def);
+}
+
+template <class Def>
+void check_def_apart(Context& cx, const Def& def) {
+  check_def(cx, def);
+}
+
 class DefinitionsPass final : public ClassPass {
  public:
   using ClassPass::ClassPass;
@@ -134,7 +151,7 @@ class DefinitionsPass final : public ClassPass {
  private:
   void declaration(Decl decl) override {
     decl.match([&](const auto& declared) {
-      for (const auto& def : declared.defs) check_def(cx, def);
+      for (const auto& def : declared.defs) check_def_apart(cx, def);
     });
     if (const auto* types = decl.as<decl::type_decl>())
       for (TypeDef def : types->defs) make_variant_axioms(cx, def);

@@ -99,7 +99,7 @@ class PathSearch {
     on_path_.insert(head);
     Found found = extend_chains(head);
     on_path_.erase(head);
-    if (found.settled) known()[head] = {found.group, found.lists_read};
+    if (found.settled && cx_.cache.keeps_paths) known()[head] = {found.group, found.lists_read};
     return found_[head] = std::move(found);
   }
 

@@ -133,6 +133,26 @@ predicate inside the class; an implementation expression compares two objects, e
   Finished SCOPES
   vekck completed: 15 error messages generated
 
+A union in a local class relates the types of its choices inside that definition only, not in those after it:
+
+  $ cat > L.vek <<EOF
+  > scheme L =
+  >   class
+  >     type T1, T2
+  >     value
+  >       a : T1, b : T2, c : Bool,
+  >       d1 : Bool = local type U = T1 | T2 in (if c then a else b end) = a end,
+  >       d2 : Bool = (if c then a else b end) = a
+  > end
+  > EOF
+  $ vekck L.vek
+  Checking L ... 
+  L.vek:7:39: then type T1
+  and else type T2
+  are not compatible
+  Finished L
+  vekck completed: 1 error message generated
+
 Under -t, Time is a type, `wait` takes a time, and each input and output may also be seen with the time it
 took. Without -t, Time is no type name.
 

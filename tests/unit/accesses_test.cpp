@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,6 +51,26 @@ TEST_F(AccessLists, JoiningLeavesEveryEarlierListAsItWas) {
   EXPECT_EQ(numbers(with_two), (std::vector{0, 1, 2}));
   EXPECT_EQ(numbers(with_three), (std::vector{0, 1, 3, 4}));
   EXPECT_EQ(numbers(Accesses::joined(with_two, with_three)), (std::vector{0, 1, 2, 0, 1, 3, 4}));
+}
+
+// A long list of an older heap, joined and searched on a scratch heap, keeps neither a link nor an index there: both
+// would be read after the scratch heap ends.
+TEST_F(AccessLists, ListsOfAnOlderHeapOutliveAScratchHeap) {
+  std::vector<std::size_t> twenty(20);
+  std::iota(twenty.begin(), twenty.end(), 0);
+  Accesses older;
+  for (const std::size_t number : twenty) older = Accesses::joined(older, {v(number)});
+  const ResolvedAccess later = v(21);
+  {
+    const Heap scratch(std::size_t{1} << 10);
+    EXPECT_TRUE(access_covered(v(3), older));
+    EXPECT_EQ(numbers(union_accesses(older, reads({20}))).back(), 20);
+  }
+  EXPECT_TRUE(access_covered(v(4), older));
+  EXPECT_FALSE(access_covered(v(20), older));
+  const Accesses joined = Accesses::joined(older, {later});
+  EXPECT_EQ(joined.length(), 21U);
+  EXPECT_EQ(numbers(joined).back(), 21);
 }
 
 // What the second list does not cover of the first, then the whole second, for short and indexed lists alike.

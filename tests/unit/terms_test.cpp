@@ -58,6 +58,24 @@ TEST_F(Terms, DeclarationsKeepTheirContentsWhenOthersGrowFromThem) {
   EXPECT_FALSE(views[100].contains(branch.find(name)));
 }
 
+// A view that grows, or is first searched, on a scratch heap leaves its store as the scratch heap found it: neither the
+// array nor the index that the older views read may be on the heap that ends.
+TEST_F(Terms, DeclarationsOfAnOlderHeapOutliveAScratchHeap) {
+  const auto entry = [](int n) { return new_type_id(Pos{static_cast<std::uint32_t>(n)}, numbered_name("t", n)); };
+  Declarations<TypeId> older;
+  for (int n = 0; n < 16; ++n) older = older.with(entry(n));
+  const TypeId added = entry(16);
+  {
+    const Heap scratch(std::size_t{1} << 10);
+    const Declarations<TypeId> longer = older.with(added).with(entry(17));
+    EXPECT_EQ(longer.find(numbered_name("t", 3))->position, Pos{3});
+    EXPECT_EQ(older.find(numbered_name("t", 5))->position, Pos{5});
+  }
+  EXPECT_EQ(older.find(numbered_name("t", 7))->position, Pos{7});
+  EXPECT_EQ(older.find_at(Pos{9})->position, Pos{9});
+  EXPECT_EQ(older.with(added).find(numbered_name("t", 16)), added);
+}
+
 // A part where types and objects are entered in turn, and a node that branches off an older one with a type and then
 // an object of its own, as a pass that enters into an old view does.
 TEST_F(Terms, NodesOfAPartKeepWhatEachSawWhileOthersGrowFromThem) {
