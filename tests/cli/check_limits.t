@@ -172,6 +172,28 @@ hides what it brings: 3,000 levels of each, nested to the right and to the left,
   Finished X
   vekck completed: 12004 error messages generated
 
+A class that declares a value, extended by itself nine thousand times to the left, holds each copy's value against
+those of the copies before it, the newest first, which the copy meets at once; and so it does where a class whose
+value has another type comes between each two copies:
+
+  $ python3 - <<EOF
+  > open("S.vek", "w").write("scheme S = class value s : Int end\n")
+  > open("B.vek", "w").write("scheme B = class value s : Bool end\n")
+  > open("L.vek", "w").write("S\nscheme L = " + "extend " * 9000 + "S" + " with S" * 9000 + "\n")
+  > open("A.vek", "w").write("S, B\nscheme A = " + "extend " * 9000 + "S" + " with B with S" * 4500 + "\n")
+  > EOF
+  $ timeout 5 vekck L.vek 2>&1 | uniq -c
+        1 Checking S ... 
+        1 Finished S
+        1 Checking L ... 
+     9000 S.vek:1:24: Value identifier s defined twice with type Int
+        1 Finished L
+        1 vekck completed: 9000 error messages generated
+  $ timeout 5 vekck A.vek > A.out 2>&1; grep defined A.out | sort | uniq -c; tail -1 A.out
+     4499 B.vek:1:24: Value identifier s defined twice with type Bool
+     4500 S.vek:1:24: Value identifier s defined twice with type Int
+  vekck completed: 8999 error messages generated
+
 Twenty thousand meanings of one name, each a function of a sort of its own, are told apart by the sort that they
 take, where they are declared and where they are applied, in time and memory linear in their number: a meaning that
 repeats the sort of another is found, and so is an argument that none of them takes.
