@@ -95,6 +95,14 @@ def variables_read(n):
     return {"TOP": f"scheme TOP =\nclass\n{variables}  value sum : Unit -> read any Int sum() is {total}\nend\n"}
 
 
+def variables_read_again(n):
+    """A function that reads n variables, then all of them again the other way round."""
+    variables = grouped("variable", [f"    v{i} : Int" for i in range(n)])
+    reads = [f"v{i}" for i in range(n)]
+    total = " + ".join(reads + reads[::-1])
+    return {"TOP": f"scheme TOP =\nclass\n{variables}  value sum : Unit -> read any Int sum() is {total}\nend\n"}
+
+
 def nested_binders(n):
     """An axiom of n comprehensions, each inside the restriction of the one before."""
     axiom = "true"
@@ -123,8 +131,8 @@ def modules(n):
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
     (ambiguous_arguments, [], 8), (union_chain, [], 100), (self_extension, [], 750), (record_fields, ["-c"], 1000),
-    (variables_read, [], 1000), (nested_binders, ["-c"], 200), (declarations, [], 5000), (list_items, [], 5000),
-    (modules, [], 2000),
+    (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
+    (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000),
 ]
 
 

@@ -283,6 +283,25 @@ same order: 30,000 variables.
   Finished R
   vekck completed with no errors
 
+Read again in another order, each variable is taken out where it stands in what was read before, which is not
+copied: 30,000 variables, read again the other way round, or from the middle on; and twenty, whose accesses the
+message lists in the order of their last reads.
+
+  $ python3 - > RR.vek <<EOF
+  > reads = [f"v{k}" for k in range(30000)]
+  > print("scheme RR = class variable " + ", ".join(f"{v} : Int" for v in reads))
+  > print("  value back : Unit -> read any Int back() is " + " + ".join(reads + reads[::-1]) + ",")
+  > print("    inside : Unit -> read any Int inside() is " + " + ".join(reads[:15000] + reads[::-1] + reads[15000:]) + ",")
+  > print("    short : Unit -> read v1 Int short() is " + " + ".join(reads[:20] + reads[19::-1] + reads[5:7]))
+  > print("end")
+  > EOF
+  $ timeout 5 vekck RR.vek
+  Checking RR ... 
+  RR.vek:5:3: Expected type read v1 Int
+  found type read v19, v18, v17, v16, v15, v14, v13, v12, v11, v10, v9, v8, v7, v4, v3, v2, v1, v0, v5, v6 Int
+  Finished RR
+  vekck completed: 1 error message generated
+
 A long list of accesses that a function declares is shared by every definition that applies the function, and each
 finds it as the first left it: twenty reads, applied in three definitions.
 
