@@ -42,9 +42,12 @@ class SlotIndex {
 
   void catch_up(Slot count, FunctionRef<Key(Slot)> key_of);
 
-  // The cell of the key, or the free one where it belongs. At most half the cells are taken.
+  // The cell of the key, or the free one where it belongs. At most half the cells are taken. Keys that differ only in
+  // their last three bits start from one line of cells: names are numbered as they first occur, and those declared
+  // together are mostly looked up together.
   std::uint32_t cell_of(Key key) const {
-    std::uint32_t at = (key * std::uint64_t{0x9E3779B97F4A7C15} >> 32) & (capacity_ - 1);
+    const std::uint64_t line = (key >> 3) * std::uint64_t{0x9E3779B97F4A7C15} >> 32;
+    std::uint32_t at = (line << 3 | (key & 7)) & (capacity_ - 1);
     while (cells_[at].newest != no_slot && cells_[at].key != key) at = (at + 1) & (capacity_ - 1);
     return at;
   }
