@@ -191,9 +191,9 @@ class Relation {
       return collection<fin_map, infin_map>(a, b, domain, relate(a.part(x->range), b.part(y.range)));
     }
     if (a.type.is<fun>()) return relate_functions(a, b);
-    return build(a, b,
-                 product{relate_product_components(a, a.type.get<product>().components, b,
-                                                   b.type.get<product>().components)});
+    const List<TypeExpr> xs = a.type.get<product>().components;
+    const List<TypeExpr> ys = b.type.get<product>().components;
+    return build(a, b, product{relate_product_components(a, xs, b, ys)});
   }
 
   template <class Finite, class Infinite, class... Components>
