@@ -76,6 +76,12 @@ def union_chain(n):
     return {"TOP": f"scheme TOP =\nclass\n  type {sorts},\n{unions}\nend\n"}
 
 
+def self_extension(n):
+    """A class of one value extended by itself n times to the left."""
+    return {"S": "scheme S = class value s : Int end\n",
+            "TOP": "S\nscheme TOP = " + "extend " * n + "S" + " with S" * n + "\n"}
+
+
 def record_fields(n):
     """A record of n fields, each with a reconstructor."""
     fields = "\n".join(f"    a{i} : Int <-> re_a{i}" for i in range(n))
@@ -86,6 +92,14 @@ def variables_read(n):
     """A function that reads n variables."""
     variables = grouped("variable", [f"    v{i} : Int" for i in range(n)])
     total = " + ".join(f"v{i}" for i in range(n))
+    return {"TOP": f"scheme TOP =\nclass\n{variables}  value sum : Unit -> read any Int sum() is {total}\nend\n"}
+
+
+def variables_read_again(n):
+    """A function that reads n variables, then all of them again the other way round."""
+    variables = grouped("variable", [f"    v{i} : Int" for i in range(n)])
+    reads = [f"v{i}" for i in range(n)]
+    total = " + ".join(reads + reads[::-1])
     return {"TOP": f"scheme TOP =\nclass\n{variables}  value sum : Unit -> read any Int sum() is {total}\nend\n"}
 
 
@@ -116,8 +130,9 @@ def modules(n):
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
-    (ambiguous_arguments, [], 8), (union_chain, [], 100), (record_fields, ["-c"], 1000), (variables_read, [], 1000),
-    (nested_binders, ["-c"], 200), (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000),
+    (ambiguous_arguments, [], 8), (union_chain, [], 100), (self_extension, [], 750), (record_fields, ["-c"], 1000),
+    (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
+    (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000),
 ]
 
 

@@ -17,7 +17,8 @@
 namespace vek {
 
 // Finds the slots of an append-only array that have a given key, newest first. It catches up with the array only when
-// it is asked, so a class that nobody searches pays nothing.
+// it is asked, so a class that nobody searches pays nothing. A key and its newest slot are one cell of an open table,
+// so that a search reads one cache line of it, and each slot links to the one before it of the same key.
 class SlotIndex {
  public:
   using Key = std::uint32_t;
@@ -29,21 +30,31 @@ class SlotIndex {
     if (count > covered_) catch_up(count, key_of);
   }
 
-  // The chain of slots to try for a key. It can hold other keys too.
-  Slot newest(Key key) const { return buckets_[bucket_of(key)]; }
+  // The slots of a key, newest first, ending in `no_slot`.
+  Slot newest(Key key) const { return cells_[cell_of(key)].newest; }
   Slot before(Slot slot) const { return earlier_[slot]; }
-  // The key of a slot, kept beside the chain so that a walk touches no entry of another key.
-  Key key_at(Slot slot) const { return keys_[slot]; }
 
  private:
+  struct Cell {
+    Key key;
+    Slot newest;  // `no_slot` in a free cell
+  };
+
   void catch_up(Slot count, FunctionRef<Key(Slot)> key_of);
 
-  std::uint32_t bucket_of(Key key) const { return (key * std::uint64_t{0x9E3779B97F4A7C15} >> 32) & (capacity_ - 1); }
+  // The cell of the key, or the free one where it belongs. At most half the cells are taken. Keys that differ only in
+  // their last three bits start from one line of cells: names are numbered as they first occur, and those declared
+  // together are mostly looked up together.
+  std::uint32_t cell_of(Key key) const {
+    const std::uint64_t line = (key >> 3) * std::uint64_t{0x9E3779B97F4A7C15} >> 32;
+    std::uint32_t at = (line << 3 | (key & 7)) & (capacity_ - 1);
+    while (cells_[at].newest != no_slot && cells_[at].key != key) at = (at + 1) & (capacity_ - 1);
+    return at;
+  }
 
-  Slot* buckets_ = nullptr;
-  Slot* earlier_ = nullptr;
-  Key* keys_ = nullptr;
-  Slot capacity_ = 0;
+  Cell* cells_ = nullptr;
+  Slot* earlier_ = nullptr;  // by slot
+  Slot capacity_ = 0;        // of cells, twice that of `earlier_`
   Slot covered_ = 0;
 };
 
@@ -169,7 +180,7 @@ class Declarations {
     SlotIndex& index = store_->*which;
     index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); });
     for (Slot slot = index.newest(key); slot != SlotIndex::no_slot; slot = index.before(slot))
-      if (slot < size_ && index.key_at(slot) == key && accept(slot)) return slot;
+      if (slot < size_ && accept(slot)) return slot;
     return SlotIndex::no_slot;
   }
 

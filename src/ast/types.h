@@ -103,17 +103,19 @@ struct MapParts {
 };
 
 // The parts of a collection type, finite or not. These do not look through brackets or abbreviations. They and the
-// stripping below are defined here, where every relation of two types can inline them: it asks them of each pair.
-inline std::optional<TypeExpr> set_element(TypeExpr type) {
-  if (const auto* set = type.as<type_expr::fin_set>()) return set->element;
-  if (const auto* set = type.as<type_expr::infin_set>()) return set->element;
-  return std::nullopt;
+// stripping below are defined here, where every relation of two types can inline them: it asks them of each pair. An
+// element is returned as a pointer into the type's node, null for another type: an optional term, copied in two
+// stores and read back as one, costs the relation more than the rest of its test.
+inline const TypeExpr* set_element(TypeExpr type) {
+  if (const auto* set = type.as<type_expr::fin_set>()) return &set->element;
+  if (const auto* set = type.as<type_expr::infin_set>()) return &set->element;
+  return nullptr;
 }
 
-inline std::optional<TypeExpr> list_element(TypeExpr type) {
-  if (const auto* list = type.as<type_expr::fin_list>()) return list->element;
-  if (const auto* list = type.as<type_expr::infin_list>()) return list->element;
-  return std::nullopt;
+inline const TypeExpr* list_element(TypeExpr type) {
+  if (const auto* list = type.as<type_expr::fin_list>()) return &list->element;
+  if (const auto* list = type.as<type_expr::infin_list>()) return &list->element;
+  return nullptr;
 }
 
 inline std::optional<MapParts> map_parts(TypeExpr type) {

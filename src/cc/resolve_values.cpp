@@ -288,7 +288,7 @@ ValueExpr resolve_product(Context& cx, const product& tuple, TypeExpr expected) 
   return product{tuple.pos, cc_resolve_components(cx, tuple.components, expected)};
 }
 
-TypeExpr element_type(std::optional<TypeExpr> element) {
+TypeExpr element_type(const TypeExpr* element) {
   if (!element) no_rule_applicable();
   return *element;
 }

@@ -41,7 +41,8 @@ class ScopeSearch {
   Found in_class(ClassEnv env, LocalScopes locals, Sought name, View view) const {
     if (index_ && !view.ownenv && !name.qualifier && locals.empty() && is_extend(env)) {
       if (!(declared_kinds(index_->declared_kinds(), env) & Kind::offered_kind)) return {};
-      if (const Offers* offers = index_->of_node(env)) return in_offers(*offers, name.id, [] { return Found{}; });
+      if (const Offers* offers = index_->of_node(env))
+        return kind().in_records(*offers, name.id, [] { return Found{}; });
     }
     if (env.is<class_env::instantiation_env>()) return in_class(unwrapped(env), locals, name, from_outside);
     if (!view.ownenv && !name.qualifier) {
@@ -66,6 +67,18 @@ class ScopeSearch {
   }
   static Found in_parameters(ParamFits /*fits*/, IdOrOp /*name*/) { return {}; }
 
+  // The parts that the records name, joined as the walk would join them, the newest innermost. A kind that never
+  // settles may keep the records instead, and join them only when asked.
+  template <class SearchOuter>
+  Found in_records(const Offers& offers, IdOrOp name, const SearchOuter& search_outer) const {
+    SmallVector<Offer, 4> newest_first;
+    for_each_offer(offers, name, [&](const Offer& offer) {
+      if (offer.kinds & Kind::offered_kind) newest_first.push_back(offer);
+      return false;
+    });
+    return joined(newest_first, search_outer);
+  }
+
   const Kind& kind() const { return static_cast<const Kind&>(*this); }
 
   template <class SearchOuter>
@@ -85,7 +98,7 @@ class ScopeSearch {
       if (const std::optional<Found> alike = kind().sought_alike_from_outside(*name.qualifier, name.id, view))
         return meets_a_part(path, outer, view) ? *alike : Found{};
     if (const Offers* offers = index_ && !name.qualifier ? index_->of_path(path) : nullptr)
-      return in_offers(*offers, name.id, [&] { return outer ? in_scopes(*outer, name, view) : Found{}; });
+      return kind().in_records(*offers, name.id, [&] { return outer ? in_scopes(*outer, name, view) : Found{}; });
     const PathStep& step = path.front();
     return join(step.in_extension ? in_class(Scope::other_half(step), {}, name, view) : Found{},
                 [&] { return around(step.parent, path.tail(), outer, name, view); });
@@ -102,17 +115,6 @@ class ScopeSearch {
   }
 
   static bool is_extend(ClassEnv env) { return unwrapped(env).is<class_env::extend_env>(); }
-
-  // The parts that the records name, joined as the walk would join them, the newest innermost.
-  template <class SearchOuter>
-  Found in_offers(const Offers& offers, IdOrOp name, const SearchOuter& search_outer) const {
-    SmallVector<Offer, 4> newest_first;
-    for_each_offer(offers, name, [&](const Offer& offer) {
-      if (offer.kinds & Kind::offered_kind) newest_first.push_back(offer);
-      return false;
-    });
-    return joined(newest_first, search_outer);
-  }
 
   template <class SearchOuter>
   Found joined(std::span<const Offer> newest_first, const SearchOuter& search_outer) const {

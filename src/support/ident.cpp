@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory_resource>
 #include <ostream>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,15 +100,17 @@ class IdentTable {
     }
   }
 
+  // The texts are read in the order of their numbers, which is the order of the store: a walk through the old slots
+  // would jump from text to text.
   void grow() {
-    const std::vector<std::uint8_t> old_tags = std::exchange(tags_, std::vector<std::uint8_t>(2 * tags_.size()));
-    const StoredTexts old_slots = std::exchange(slots_, StoredTexts(2 * slots_.size()));
-    for (std::size_t old = 0; old < old_slots.size(); ++old) {
-      if (old_tags[old] == 0) continue;
-      std::size_t at = hash_of(old_slots[old]->text());
+    tags_.assign(2 * tags_.size(), 0);
+    slots_.assign(2 * slots_.size(), nullptr);
+    for (const StoredText* stored : texts_ | std::views::drop(1)) {
+      const std::uint32_t hash = hash_of(stored->text());
+      std::size_t at = hash;
       while (tags_[at &= slots_.size() - 1] != 0) ++at;
-      tags_[at] = old_tags[old];
-      slots_[at] = old_slots[old];
+      tags_[at] = tag_of(hash);
+      slots_[at] = stored;
     }
   }
 

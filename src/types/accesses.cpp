@@ -54,25 +54,25 @@ const void* entry_of(ResolvedAccess access) {
 
 }  // namespace
 
-// How many accesses of a long list name each entry, and whether it holds `free`: an open-addressing table on the heap.
+// Where the accesses of a long list that name each entry stand in it, and whether it holds `free`: an open-addressing
+// table on the heap. A place is kept less `origin`, so that a list that has more cells in front of it moves them all.
 struct AccessIndex {
+  struct Places {
+    std::int64_t place;
+    const Places* next;
+  };
   struct Slot {
     const void* entry;
-    std::size_t count;
+    const Places* places;
   };
   std::span<Slot> slots;
   std::size_t used = 0;
   bool holds_free = false;
+  std::int64_t origin = 0;
 
-  std::size_t count(const void* entry) const {
-    if (!entry || slots.empty()) return 0;
-    const Slot& found = *slot(entry);
-    return found.entry == entry ? found.count : 0;
-  }
+  bool holds(const void* entry) const { return entry && !slots.empty() && slot(entry)->places; }
 
-  bool holds(const void* entry) const { return count(entry) > 0; }
-
-  void add(ResolvedAccess access) {
+  void add(ResolvedAccess access, Accesses::Place place) {
     holds_free = holds_free || access.is<resolved_access::free>();
     const void* entry = entry_of(access);
     if (!entry) return;
@@ -82,12 +82,24 @@ struct AccessIndex {
       found.entry = entry;
       ++used;
     }
-    ++found.count;
+    found.places = make<Places>(static_cast<std::int64_t>(place) - origin, found.places);
   }
 
-  // Of an access that the list holds. A `free` is left out only where another one comes.
-  void remove(ResolvedAccess access) {
-    if (const void* entry = entry_of(access)) --slot(entry)->count;
+  // The first `count` accesses of the list, which stand `offset` cells further on in the indexed one.
+  void add_all(Accesses accesses, std::size_t count, std::size_t offset) {
+    for (auto access = accesses.begin(); count > 0; ++access, --count) add(*access, offset + access.place());
+  }
+
+  // The indexed list has `count` more cells in front.
+  void move_back(std::size_t count) { origin += static_cast<std::int64_t>(count); }
+
+  // Takes out the places of the accesses that name the entry.
+  void take_places(const void* entry, std::vector<Accesses::Place>& taken) {
+    if (!holds(entry)) return;
+    Slot& found = *slot(entry);
+    for (const Places* at = found.places; at; at = at->next)
+      taken.push_back(static_cast<Accesses::Place>(at->place + origin));
+    found.places = nullptr;
   }
 
  private:
@@ -116,7 +128,7 @@ AccessIndex* index_of(Accesses accesses) {
   if (accesses.length() < indexed_from) return nullptr;
   if (!accesses.index()) {
     AccessIndex* index = make<AccessIndex>();
-    for (const ResolvedAccess access : accesses) index->add(access);
+    index->add_all(accesses, accesses.length(), 0);
     accesses.keep_index(index);
   }
   return accesses.index();
@@ -128,55 +140,35 @@ bool may_cover_some(Accesses few, const AccessIndex& index) {
       few, [&](ResolvedAccess access) { return access.is<resolved_access::free>() || index.holds(entry_of(access)); });
 }
 
-// How many accesses of the indexed list name an entry of `covering`.
-std::size_t count_naming(const AccessIndex& index, Accesses covering) {
-  std::unordered_set<const void*> counted;
-  std::size_t count = 0;
-  for (const ResolvedAccess access : covering)
-    if (const void* entry = entry_of(access); entry && counted.insert(entry).second) count += index.count(entry);
-  return count;
-}
-
-// What `second`, which holds no `free` and so covers what names one of its entries, does not cover of the indexed
-// `first`, whose index loses what is left out. Once the index has counted all that is covered, the rest of `first` is
-// shared, not copied: `v0` leaves off the front of `v0 + v1 + ... + vn`, and keeps the rest as it is.
-Accesses without_counted(Accesses first, Accesses second, AccessIndex& index) {
-  std::vector<ResolvedAccess> kept;
-  std::size_t passed = 0;
-  auto access = first.begin();
-  for (std::size_t left = count_naming(index, second); left > 0 && access != first.end(); ++access, ++passed) {
-    if (!access_covered(*access, second)) {
-      kept.push_back(*access);
-      continue;
-    }
-    index.remove(*access);
-    --left;
-  }
-  if (passed == 0) return first;
-  return Accesses::joined(Accesses::of(kept), first.without_front(passed));
-}
-
 bool holds_free(Accesses accesses) {
   return std::ranges::any_of(accesses, [](ResolvedAccess access) { return access.is<resolved_access::free>(); });
 }
 
-// What `second` does not cover of `first`; the index of `first`, if given, loses what is left out.
-Accesses without_covered(Accesses first, Accesses second, AccessIndex* index) {
-  if (index && !holds_free(second)) return without_counted(first, second, *index);
-  return filter_list(first, [&](ResolvedAccess access) {
-    if (!access_covered(access, second)) return true;
-    if (index) index->remove(access);
-    return false;
-  });
+// What `second`, which holds no `free` and so covers what names one of its entries, does not cover of the indexed
+// `first`: those accesses are left out where they stand, so that the rest of `first` is shared, not copied. `vn` leaves
+// out one access of `v0 + ... + vn`, wherever it stands. The index loses them, and so no longer belongs to `first`.
+Accesses without_named(Accesses first, Accesses second, AccessIndex& index) {
+  std::vector<Accesses::Place> covered;
+  for (const ResolvedAccess access : second) index.take_places(entry_of(access), covered);
+  if (covered.empty()) return first;
+  first.keep_index(nullptr);
+  return first.without(covered);
 }
 
-// The union takes over the index of `longer`, which learns what else it holds, so that a chain of unions indexes
-// each access once.
-void pass_index(AccessIndex* index, Accesses longer, Accesses added, Accesses united) {
-  if (!index || united.same_node(longer)) return;
-  for (const ResolvedAccess access : added) index->add(access);
+// What `second` does not cover of `first`, found through the index of `first` if it has one that can tell.
+Accesses without_covered(Accesses first, Accesses second, AccessIndex* index) {
+  if (index && !holds_free(second)) return without_named(first, second, *index);
+  return filter_list(first, [&](ResolvedAccess access) { return !access_covered(access, second); });
+}
+
+// Hands the index of `longer` to the union, which reads the cells that it knows, and tells it where the other
+// accesses stand: the first `count` of `added`, `offset` cells further on. So a chain of unions indexes each access
+// once.
+void pass_index(AccessIndex& index, Accesses longer, Accesses united, Accesses added, std::size_t count,
+                std::size_t offset) {
+  index.add_all(added, count, offset);
   longer.keep_index(nullptr);
-  united.keep_index(index);
+  united.keep_index(&index);
 }
 
 }  // namespace
@@ -187,17 +179,22 @@ bool access_covered(ResolvedAccess access, Accesses accesses) {
 }
 
 // A short `first` is looked up in `second`. A long one is kept whole, and so shared, unless `second` names something
-// in it, which the index of `first` tells; and what `second` covers at its front is simply left off.
+// in it, which the index of `first` tells; and what `second` covers is left out of its cells where it stands.
 Accesses union_accesses(Accesses first, Accesses second) {
   if (second.empty()) return first;
   const bool first_longer = first.length() > second.length();
   AccessIndex* index = first_longer ? index_of(first) : nullptr;
   const Accesses kept = index && !may_cover_some(second, *index) ? first : without_covered(first, second, index);
   const Accesses united = Accesses::joined(kept, second);
-  if (first_longer)
-    pass_index(index, first, second, united);
-  else
-    pass_index(second.index(), second, kept, united);
+  // A `second` with holes is copied into the union, and so is a `first` that something was linked after.
+  const std::size_t in_front = united.cell_count() - second.cell_count();
+  if (second.has_holes()) return united;
+  if (first_longer && index && united.shares_front(first)) {
+    pass_index(*index, first, united, second, second.length(), in_front);
+  } else if (!first_longer && second.index() && !united.same_node(second)) {
+    second.index()->move_back(in_front);
+    pass_index(*second.index(), second, united, united, kept.length(), 0);
+  }
   return united;
 }
 

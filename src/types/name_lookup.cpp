@@ -163,6 +163,21 @@ bool may_overlap_other_sorts(ValueId value) {
   return parameter.is<type_expr::any>() || parameter.is<type_expr::poly>() || parameter.is<type_expr::named_type>();
 }
 
+// Whether a type overlaps that of an entry. Functions of two sorts that relate to nothing else are told apart at once.
+struct TypeOverlap {
+  TypeOverlap(Context& context, TypeExpr overlapping)
+      : cx(context), type(overlapping), sort(isolated_parameter_sort(overlapping)) {}
+
+  bool operator()(ValueId value) const {
+    const TypeId other = sort ? isolated_parameter_sort(value->type) : nullptr;
+    return (!other || other == sort) && types_overlap(cx, type, Direction::nil, value->type);
+  }
+
+  Context& cx;
+  TypeExpr type;
+  TypeId sort;
+};
+
 // Gathers the entries of one name in one scope, newest first. Their types cannot overlap, or they would not have been
 // entered; except that a value of type `any` is always entered, and gives way to any older one.
 class SameScopeValues {
@@ -223,6 +238,16 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std
   });
 }
 
+// Visits the parts whose values the records of a name offer, newest first, each with the name inside it, until
+// `visit` returns true.
+template <class Visit>
+void for_each_offered_part(const Offers& offers, IdOrOp name, const Visit& visit) {
+  for_each_offer(offers, name, [&](const Offer& offer) {
+    return (offer.kinds & kind_bit<ValueId>) && offer.part->values().find(offer.inside) &&
+           visit(offer.part->values(), offer.inside);
+  });
+}
+
 // Builds the meanings of a name, part by part.
 struct MeaningsFound {
   ValueMeanings::Node node = ValueMeanings::nothing;
@@ -250,6 +275,11 @@ struct ValueSearch : ItemSearch<ValueSearch, MeaningsFound> {
   }
   MeaningsFound merge(MeaningsFound outer, MeaningsFound inner) const {
     return {meanings_->merged(outer.node, inner.node)};
+  }
+  // A long chain of `extend`s offers a name in every part; their meanings are put in order only if asked for.
+  template <class SearchOuter>
+  MeaningsFound in_records(const Offers& offers, IdOrOp name, const SearchOuter& search_outer) const {
+    return {meanings_->offered(offers, name, search_outer().node)};
   }
 
  private:
@@ -290,13 +320,23 @@ ValueMeanings::Node ValueMeanings::merged(Node outer, Node inner) {
   return static_cast<Node>(nodes_.size() - 1);
 }
 
+ValueMeanings::Node ValueMeanings::offered(const Offers& offers, IdOrOp name, Node outer) {
+  bool offers_any = false;
+  for_each_offered_part(offers, name, [&](const Declarations<ValueId>&, IdOrOp) { return offers_any = true; });
+  if (!offers_any) return outer;
+  nodes_.push_back({std::nullopt, name, {}, outer, nothing, &offers});
+  return static_cast<Node>(nodes_.size() - 1);
+}
+
 ValueIds ValueMeanings::in_order(Context& cx, Node node, Sorts sorts) const {
   if (node == nothing) return {};
   const Entry& entry = nodes_[static_cast<std::size_t>(node)];
-  if (entry.outer != nothing) return merged_in_order(cx, entry, sorts);
-  if (entry.values)
-    return sorts.only ? lookup_value_list(entry.name, *entry.values, sorts.taken)
-                      : lookup_value_list(entry.name, *entry.values);
+  if (entry.offers) return offered_in_order(cx, entry, sorts);
+  if (entry.outer != nothing)
+    return merged_in_order(
+        cx, in_order(cx, entry.outer, sorts), [&](Sorts inner_sorts) { return in_order(cx, entry.inner, inner_sorts); },
+        sorts);
+  if (entry.values) return part_meanings(*entry.values, entry.name, sorts);
   if (!sorts.only) return entry.ids;
   ListBuilder<ValueId> taken;
   for (ValueId value : entry.ids)
@@ -304,21 +344,79 @@ ValueIds ValueMeanings::in_order(Context& cx, Node node, Sorts sorts) const {
   return taken.finish();
 }
 
-// An outer meaning that might overlap one of the inner that do not take the argument is hidden as if all were there.
-ValueIds ValueMeanings::merged_in_order(Context& cx, const Entry& merge, Sorts sorts) const {
-  const ValueIds outer = in_order(cx, merge.outer, sorts);
-  const ValueIds inner = in_order(cx, merge.inner, sorts);
+ValueIds ValueMeanings::part_meanings(const Declarations<ValueId>& values, IdOrOp name, Sorts sorts) {
+  return sorts.only ? lookup_value_list(name, values, sorts.taken) : lookup_value_list(name, values);
+}
+
+// As the walk would have joined them: the oldest part inside `outer`, each newer one inside those before.
+ValueIds ValueMeanings::offered_in_order(Context& cx, const Entry& records, Sorts sorts) const {
+  std::vector<std::pair<Declarations<ValueId>, IdOrOp>> newest_first;
+  for_each_offered_part(*records.offers, records.name, [&](const Declarations<ValueId>& values, IdOrOp inside) {
+    newest_first.emplace_back(values, inside);
+    return false;
+  });
+  ValueIds found = in_order(cx, records.outer, sorts);
+  for (auto part = newest_first.rbegin(); part != newest_first.rend(); ++part)
+    found = merged_in_order(
+        cx, found, [&](Sorts inner_sorts) { return part_meanings(part->first, part->second, inner_sorts); }, sorts);
+  return found;
+}
+
+// `outer` without what the inner meanings, which `inner_of` gives for some sorts, hide; then those. An outer meaning
+// that might overlap one of the inner that do not take the argument is hidden as if all were there.
+template <class InnerOf>
+ValueIds ValueMeanings::merged_in_order(Context& cx, ValueIds outer, const InnerOf& inner_of, Sorts sorts) const {
+  const ValueIds inner = inner_of(sorts);
   if (!sorts.only) return merge_value_ids(cx, outer, inner);
   std::optional<ValueIds> every_inner;
   const auto hidden = [&](ValueId value) {
     if (!may_overlap_other_sorts(value)) return !inner.empty() && type_overlaps_value_ids(cx, value->type, inner);
-    if (!every_inner) every_inner = in_order(cx, merge.inner, {});
+    if (!every_inner) every_inner = inner_of(Sorts{});
     return type_overlaps_value_ids(cx, value->type, *every_inner);
   };
   ListBuilder<ValueId> merged;
   for (ValueId value : outer)
     if (!hidden(value)) merged.push_back(value);
   return merged.finish(inner);
+}
+
+bool ValueMeanings::overlap(Context& cx, TypeExpr type) const {
+  std::vector<ValueIds> hiding;
+  return type.is<type_expr::any>() || overlap_unhidden(cx, type, root_, hiding);
+}
+
+// Whether the type overlaps a meaning of the node that none of the inner meanings that it is merged with, `hiding`,
+// hides. The inner meanings come first, and hide those outside them.
+bool ValueMeanings::overlap_unhidden(Context& cx, TypeExpr type, Node node, std::vector<ValueIds>& hiding) const {
+  if (node == nothing) return false;
+  const TypeOverlap overlaps{cx, type};
+  const auto unhidden_overlap = [&](ValueIds ids) {
+    return std::ranges::any_of(ids, [&](ValueId value) {
+      return overlaps(value) && std::ranges::none_of(hiding, [&](ValueIds inner) {
+               return !inner.empty() && type_overlaps_value_ids(cx, value->type, inner);
+             });
+    });
+  };
+  const Entry& entry = nodes_[static_cast<std::size_t>(node)];
+  const std::size_t depth = hiding.size();
+  bool found = false;
+  if (entry.offers) {
+    for_each_offered_part(*entry.offers, entry.name, [&](const Declarations<ValueId>& values, IdOrOp inside) {
+      const ValueIds ids = lookup_value_list(inside, values);
+      found = unhidden_overlap(ids);
+      hiding.push_back(ids);
+      return found;
+    });
+    found = found || overlap_unhidden(cx, type, entry.outer, hiding);
+  } else if (entry.outer != nothing) {
+    found = overlap_unhidden(cx, type, entry.inner, hiding);
+    if (!found) hiding.push_back(in_order(cx, entry.inner, {}));
+    found = found || overlap_unhidden(cx, type, entry.outer, hiding);
+  } else {
+    found = unhidden_overlap(in_order(cx, node, {}));
+  }
+  hiding.resize(depth);
+  return found;
 }
 
 ValueIds collect_value_ids(Context& cx, Name name) {
@@ -345,9 +443,12 @@ template VariableId lookup_from_outside(Context&, const Scope&, IdOrOp);
 template ChannelId lookup_from_outside(Context&, const Scope&, IdOrOp);
 template ObjectId lookup_from_outside(Context&, const Scope&, IdOrOp);
 
+ValueMeanings find_values_from_outside(Context& cx, const Scope& scope, IdOrOp name) {
+  return search_meanings(cx, [&](const ValueSearch& search) { return search.in_scopes(scope, {name}, from_outside); });
+}
+
 ValueIds collect_values_from_outside(Context& cx, const Scope& scope, IdOrOp name) {
-  return search_meanings(cx, [&](const ValueSearch& search) { return search.in_scopes(scope, {name}, from_outside); })
-      .all(cx);
+  return find_values_from_outside(cx, scope, name).all(cx);
 }
 
 ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared) {
@@ -365,11 +466,7 @@ bool overlaps_innermost_value(Context& cx, IdOrOp name, TypeExpr type) {
 }
 
 bool type_overlaps_value_ids(Context& cx, TypeExpr type, ValueIds ids) {
-  const TypeId sort = isolated_parameter_sort(type);
-  const auto overlaps = [&](ValueId value) {
-    const TypeId other = sort ? isolated_parameter_sort(value->type) : nullptr;
-    return (!other || other == sort) && types_overlap(cx, type, Direction::nil, value->type);
-  };
+  const TypeOverlap overlaps{cx, type};
   return type.is<type_expr::any>() || std::ranges::any_of(ids, overlaps);
 }
 

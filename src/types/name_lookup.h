@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "env/context.h"
 #include "support/small_vector.h"
@@ -30,11 +31,18 @@ class ValueMeanings {
   // itself: a function that takes another sort cannot take it.
   ValueIds taking(Context& cx, std::span<const TypeId> sorts) const { return in_order(cx, root_, {sorts, true}); }
 
+  // Whether the type overlaps one of `all`, sought from the newest meanings out: in a long chain of `extend`s, those of
+  // the newest part that has some are the first looked at, and hide none of their own.
+  bool overlap(Context& cx, TypeExpr type) const;
+
   // What the walk builds: the entries of a name in one part, a list already in order, and the inner meanings together
   // with those of the outer that they leave visible.
   Node part(const Declarations<ValueId>& values, IdOrOp name);
   Node listed(ValueIds ids);
   Node merged(Node outer, Node inner);
+  // The parts that the records of a name offer, each inside those older than it, all inside `outer`; joined only when
+  // asked.
+  Node offered(const Offers& offers, IdOrOp name, Node outer);
   void set_root(Node root) { root_ = root; }
   Node root() const { return root_; }
 
@@ -49,10 +57,15 @@ class ValueMeanings {
     ValueIds ids;
     Node outer = nothing;
     Node inner = nothing;
+    const Offers* offers = nullptr;  // whose records of the name are inside `outer`
   };
 
   ValueIds in_order(Context& cx, Node node, Sorts sorts) const;
-  ValueIds merged_in_order(Context& cx, const Entry& merge, Sorts sorts) const;
+  ValueIds offered_in_order(Context& cx, const Entry& records, Sorts sorts) const;
+  static ValueIds part_meanings(const Declarations<ValueId>& values, IdOrOp name, Sorts sorts);
+  template <class InnerOf>
+  ValueIds merged_in_order(Context& cx, ValueIds outer, const InnerOf& inner_of, Sorts sorts) const;
+  bool overlap_unhidden(Context& cx, TypeExpr type, Node node, std::vector<ValueIds>& hiding) const;
 
   SmallVector<Entry, 4> nodes_;
   Node root_ = nothing;
@@ -74,6 +87,7 @@ ValueMeanings find_value_meanings(Context& cx, Pos pos, Name name);
 template <class Id>
 Id lookup_from_outside(Context& cx, const Scope& scope, IdOrOp name);
 ValueIds collect_values_from_outside(Context& cx, const Scope& scope, IdOrOp name);
+ValueMeanings find_values_from_outside(Context& cx, const Scope& scope, IdOrOp name);
 
 // The meanings of `name` that the user's leave visible among the predefined ones, then the user's.
 ValueIds with_predefined_meanings(Context& cx, IdOrOp name, ValueIds declared);

@@ -46,11 +46,28 @@ bool is_undefined_name(TypeExpr type) {
   return name && name->id->definition.is<type_definition::undef_type>();
 }
 
-std::optional<TypeExpr> relate_basic_types(TypeExpr a, TypeExpr b) {
-  if (a.is<unit, bool_, int_, nat, real, char_, type_expr::time>() && a.same_node(b)) return a;
-  if (a.is<int_, nat>() && b.is<int_, nat>()) return int_{};
-  if (a.is<real, type_expr::time>() && b.is<real, type_expr::time>()) return real{};
-  return std::nullopt;
+bool is_basic(TypeExpr type) { return type.is<unit, bool_, int_, nat, real, char_, type_expr::time>(); }
+
+OverlapClass::Shape shape_of(TypeExpr type) {
+  using Shape = OverlapClass::Shape;
+  if (type.is<unit>()) return Shape::unit;
+  if (type.is<bool_>()) return Shape::bool_;
+  if (type.is<int_, nat>()) return Shape::integer;
+  if (type.is<real, type_expr::time>()) return Shape::real;
+  if (type.is<char_>()) return Shape::char_;
+  if (set_element(type)) return Shape::set;
+  if (list_element(type)) return Shape::list;
+  if (map_parts(type)) return Shape::map;
+  return type.is<fun>() ? Shape::function : Shape::none;
+}
+
+// Whether two types are made by constructors of one kind, finite or not, so that they relate component by component.
+bool built_alike(TypeExpr a, TypeExpr b) {
+  using Shape = OverlapClass::Shape;
+  if (const auto *x = a.as<product>(), *y = b.as<product>(); x && y)
+    return x->components.length() == y->components.length();
+  const Shape shape = shape_of(a);
+  return shape >= Shape::set && shape <= Shape::function && shape == shape_of(b);  // a collection or a function
 }
 
 std::optional<TypeExpr> relate_by_coercion(const Side& a, const Side& b, Direction direction) {
@@ -76,11 +93,10 @@ TypeId plain_sort(TypeExpr type, bool coercions_apply = true) {
              : nullptr;
 }
 
-// Two names of the same type, or of types that one coerces to the other or both to a third.
-std::optional<TypeExpr> relate_defined_types(const Side& a, const Side& b) {
+// Two names of types that one coerces to the other or both to a third.
+std::optional<TypeExpr> relate_by_coercions(const Side& a, const Side& b) {
   TypeId x = a.type.get<defined>().id;
   TypeId y = b.type.get<defined>().id;
-  if (x == y) return a.type;
   if (!has_coercions(x) && !has_coercions(y)) return std::nullopt;
   if (const auto above = relate_by_coercion(a, b, Direction::up)) return above;
   return relate_by_coercion(a, b, Direction::down);
@@ -119,22 +135,33 @@ class Relation {
   const PolyBindings& bindings() const { return bindings_; }
 
  private:
+  // The cases are tested in turn, without an optional result: a term in an optional is written in two parts and read
+  // back whole, which costs more than the test.
   TypeExpr relate(Side a, Side b) {
     if (failed_) return none{};
     a.type = essential_type(a.type);
     b.type = essential_type(b.type);
     if (a.type.is<none>() || b.type.is<none>()) return none{};
-    if (const auto related = relate_basic_types(a.type, b.type)) return *related;
+    if (is_basic(a.type) && is_basic(b.type)) return relate_basic_types(a.type, b.type);
     if (a.type.is<defined>() && b.type.is<defined>()) return relate_names(a, b);
-    if (const auto related = relate_structures(a, b)) return *related;
+    if (built_alike(a.type, b.type)) return relate_structures(a, b);
     if (a.type.is<any>()) return b.type;
     if (b.type.is<any>()) return a.type;
     if (a.type.is<poly>() || b.type.is<poly>()) return relate_variable(a, b);
     return relate_meanings(a, b);
   }
 
+  // Basic types that are neither the same nor both numbers of one kind do not relate.
+  TypeExpr relate_basic_types(TypeExpr a, TypeExpr b) {
+    if (a.same_node(b)) return a;
+    if (a.is<int_, nat>() && b.is<int_, nat>()) return int_{};
+    if (a.is<real, type_expr::time>() && b.is<real, type_expr::time>()) return real{};
+    return fail();
+  }
+
   TypeExpr relate_names(const Side& a, const Side& b) {
-    if (const auto related = relate_defined_types(a, b)) return *related;
+    if (a.type.get<defined>().id == b.type.get<defined>().id) return a.type;
+    if (const auto related = relate_by_coercions(a, b)) return *related;
     return relate_meanings(a, b);
   }
 
@@ -144,24 +171,29 @@ class Relation {
     if (const auto meaning = meaning_of(a.type)) return expand(a.part(*meaning), b);
     if (is_undefined_name(b.type)) return any{};
     if (const auto meaning = meaning_of(b.type)) return expand(a, b.part(*meaning));
+    return fail();
+  }
+
+  TypeExpr fail() {
     failed_ = true;
     return none{};
   }
 
-  std::optional<TypeExpr> relate_structures(const Side& a, const Side& b) {
-    if (const auto x = set_element(a.type), y = set_element(b.type); x && y)
-      return collection<fin_set, infin_set>(a, b, relate(a.part(*x), b.part(*y)));
-    if (const auto x = list_element(a.type), y = list_element(b.type); x && y)
-      return collection<fin_list, infin_list>(a, b, relate(a.part(*x), b.part(*y)));
-    if (const auto x = map_parts(a.type), y = map_parts(b.type); x && y) {
-      const TypeExpr domain = relate(a.part(x->domain), b.part(y->domain));
-      return collection<fin_map, infin_map>(a, b, domain, relate(a.part(x->range), b.part(y->range)));
+  // Two types that are built alike.
+  TypeExpr relate_structures(const Side& a, const Side& b) {
+    if (const TypeExpr* x = set_element(a.type))
+      return collection<fin_set, infin_set>(a, b, relate(a.part(*x), b.part(*set_element(b.type))));
+    if (const TypeExpr* x = list_element(a.type))
+      return collection<fin_list, infin_list>(a, b, relate(a.part(*x), b.part(*list_element(b.type))));
+    if (const auto x = map_parts(a.type)) {
+      const MapParts y = *map_parts(b.type);
+      const TypeExpr domain = relate(a.part(x->domain), b.part(y.domain));
+      return collection<fin_map, infin_map>(a, b, domain, relate(a.part(x->range), b.part(y.range)));
     }
-    if (a.type.is<fun>() && b.type.is<fun>()) return relate_functions(a, b);
-    if (const auto *x = a.type.as<product>(), *y = b.type.as<product>();
-        x && y && x->components.length() == y->components.length())
-      return build(a, b, product{relate_product_components(a, x->components, b, y->components)});
-    return std::nullopt;
+    if (a.type.is<fun>()) return relate_functions(a, b);
+    const List<TypeExpr> xs = a.type.get<product>().components;
+    const List<TypeExpr> ys = b.type.get<product>().components;
+    return build(a, b, product{relate_product_components(a, xs, b, ys)});
   }
 
   template <class Finite, class Infinite, class... Components>
@@ -320,19 +352,6 @@ class TupleSearch {
   std::vector<std::vector<std::size_t>> found_;
   std::size_t steps_ = 0;
 };
-
-OverlapClass::Shape shape_of(TypeExpr type) {
-  using Shape = OverlapClass::Shape;
-  if (type.is<unit>()) return Shape::unit;
-  if (type.is<bool_>()) return Shape::bool_;
-  if (type.is<int_, nat>()) return Shape::integer;
-  if (type.is<real, type_expr::time>()) return Shape::real;
-  if (type.is<char_>()) return Shape::char_;
-  if (set_element(type)) return Shape::set;
-  if (list_element(type)) return Shape::list;
-  if (map_parts(type)) return Shape::map;
-  return type.is<fun>() ? Shape::function : Shape::none;
-}
 
 }  // namespace
 

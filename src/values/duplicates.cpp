@@ -20,7 +20,7 @@ void check_duplicate_values(Context& cx, const class_env::extend_env& extend) {
   if (!both_halves_declare<ValueId>(cx.cache.offers.declared_kinds(), extend)) return;
   for (ValueId value : entries_that_may_meet_first<ValueId>(cx, extend)) {
     if (value->type.is<type_expr::any>()) continue;
-    if (type_overlaps_value_ids(cx, value->type, collect_values_from_outside(cx, Scope{extend.first}, value->name)))
+    if (find_values_from_outside(cx, Scope{extend.first}, value->name).overlap(cx, value->type))
       cx.error(value->position) << "Value identifier " << value->name << " defined twice with type " << value->type;
   }
 }

@@ -172,6 +172,28 @@ hides what it brings: 3,000 levels of each, nested to the right and to the left,
   Finished X
   vekck completed: 12004 error messages generated
 
+A class that declares a value, extended by itself nine thousand times to the left, holds each copy's value against
+those of the copies before it, the newest first, which the copy meets at once; and so it does where a class whose
+value has another type comes between each two copies:
+
+  $ python3 - <<EOF
+  > open("S.vek", "w").write("scheme S = class value s : Int end\n")
+  > open("B.vek", "w").write("scheme B = class value s : Bool end\n")
+  > open("L.vek", "w").write("S\nscheme L = " + "extend " * 9000 + "S" + " with S" * 9000 + "\n")
+  > open("A.vek", "w").write("S, B\nscheme A = " + "extend " * 9000 + "S" + " with B with S" * 4500 + "\n")
+  > EOF
+  $ timeout 5 vekck L.vek 2>&1 | uniq -c
+        1 Checking S ... 
+        1 Finished S
+        1 Checking L ... 
+     9000 S.vek:1:24: Value identifier s defined twice with type Int
+        1 Finished L
+        1 vekck completed: 9000 error messages generated
+  $ timeout 5 vekck A.vek > A.out 2>&1; grep defined A.out | sort | uniq -c; tail -1 A.out
+     4499 B.vek:1:24: Value identifier s defined twice with type Bool
+     4500 S.vek:1:24: Value identifier s defined twice with type Int
+  vekck completed: 8999 error messages generated
+
 Twenty thousand meanings of one name, each a function of a sort of its own, are told apart by the sort that they
 take, where they are declared and where they are applied, in time and memory linear in their number: a meaning that
 repeats the sort of another is found, and so is an argument that none of them takes.
@@ -260,6 +282,25 @@ same order: 30,000 variables.
   Checking R ... 
   Finished R
   vekck completed with no errors
+
+Read again in another order, each variable is taken out where it stands in what was read before, which is not
+copied: 30,000 variables, read again the other way round, or from the middle on; and twenty, whose accesses the
+message lists in the order of their last reads.
+
+  $ python3 - > RR.vek <<EOF
+  > reads = [f"v{k}" for k in range(30000)]
+  > print("scheme RR = class variable " + ", ".join(f"{v} : Int" for v in reads))
+  > print("  value back : Unit -> read any Int back() is " + " + ".join(reads + reads[::-1]) + ",")
+  > print("    inside : Unit -> read any Int inside() is " + " + ".join(reads[:15000] + reads[::-1] + reads[15000:]) + ",")
+  > print("    short : Unit -> read v1 Int short() is " + " + ".join(reads[:20] + reads[19::-1] + reads[5:7]))
+  > print("end")
+  > EOF
+  $ timeout 5 vekck RR.vek
+  Checking RR ... 
+  RR.vek:5:3: Expected type read v1 Int
+  found type read v19, v18, v17, v16, v15, v14, v13, v12, v11, v10, v9, v8, v7, v4, v3, v2, v1, v0, v5, v6 Int
+  Finished RR
+  vekck completed: 1 error message generated
 
 A long list of accesses that a function declares is shared by every definition that applies the function, and each
 finds it as the first left it: twenty reads, applied in three definitions.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vek {
@@ -80,8 +81,8 @@ TEST_F(AccessLists, UnionKeepsTheOrderWhateverTheLengths) {
   EXPECT_TRUE(access_covered(resolved_access::any{}, union_accesses(many, {resolved_access::free{}})));
 }
 
-// Unions of short and long lists, in chains and from lists used before, against the algebra written out on vectors:
-// what the second does not cover of the first, then the whole second.
+// Unions of short and long lists, in chains and from lists used before, on either side, against the algebra written
+// out on vectors: what the second does not cover of the first, then the whole second.
 TEST_F(AccessLists, UnionsAgreeWithTheAlgebraOverManyShapes) {
   std::mt19937 random(7);
   const auto pick = [&](std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below - 1)(random); };
@@ -103,6 +104,8 @@ TEST_F(AccessLists, UnionsAgreeWithTheAlgebraOverManyShapes) {
                                                     : v(static_cast<std::size_t>(number))});
       numbers_read.push_back(number);
     }
+    // Sometimes a list made before, as the accesses that a function declares come again wherever it is applied.
+    if (pick(6) == 0) std::tie(read, numbers_read) = made[pick(made.size())];
     // Mostly onto the newest list, as a chain of `+` joins them; sometimes onto an older one, or the other way round.
     const std::size_t older = pick(4) == 0 ? pick(made.size()) : made.size() - 1;
     auto [list, expected] = made[older];
