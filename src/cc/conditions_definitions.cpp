@@ -11,23 +11,37 @@ using namespace value_expr;
 
 namespace {
 
-// A parameter typing for each group, and what remains of the function type after them.
-struct ParameterTypings {
-  List<Typing> typings;
+// What remains of the function type once every group is applied, and whether no group's result writes, inputs or
+// outputs.
+struct AppliedGroups {
   TypeExpr result;
-  bool readonly;  // no group's result writes, inputs or outputs
+  bool readonly;
 };
 
-ParameterTypings function_parameter_typings(Context& cx, List<FormalFunctionParameter> groups, TypeExpr type) {
-  ListBuilder<Typing> typings;
+// `each` is given each group with its parameter type, in order.
+template <class Each>
+AppliedGroups apply_groups(Context& cx, List<FormalFunctionParameter> groups, TypeExpr type, Each each) {
   bool readonly = true;
   for (const FormalFunctionParameter& group : groups) {
     const auto& [parameter, arrow, result] = as_function_type(cx, type).get<type_expr::fun>();
-    typings.push_back(typing::single{group.pos, group_binding(group), parameter});
+    each(group, parameter);
     readonly = readonly && result.effects.readonly();
     type = result.type;
   }
-  return {typings.finish(), type, readonly};
+  return {type, readonly};
+}
+
+AppliedGroups applied_groups(Context& cx, List<FormalFunctionParameter> groups, TypeExpr type) {
+  return apply_groups(cx, groups, type, [](const FormalFunctionParameter&, TypeExpr) {});
+}
+
+// A typing for each group. Most functions need none: the condition of a result of a maximal type is built no further.
+List<Typing> parameter_typings(Context& cx, List<FormalFunctionParameter> groups, TypeExpr type) {
+  ListBuilder<Typing> typings;
+  apply_groups(cx, groups, type, [&](const FormalFunctionParameter& group, TypeExpr parameter) {
+    typings.push_back(typing::single{group.pos, group_binding(group), parameter});
+  });
+  return typings.finish();
 }
 
 // With `pre p`, the condition becomes `p is true => condition`.
@@ -54,22 +68,24 @@ ValueExpr implicit_value_condition(Pos pos, Typing typing, Restriction restricti
 
 ValueExpr explicit_function_condition(Context& cx, Pos pos, ValueId function) {
   const auto& [groups, body, pre] = function->definition.get<value_definition::expl_fun>();
-  const ParameterTypings parameters = function_parameter_typings(cx, groups, function->type);
-  if (is_maximal_type(parameters.result)) return no_val{};
-  const ValueExpr within = parameters.readonly ? value_in_type_condition(cx, body, parameters.result)
-                                               : effectful_result_within(cx, pos, body, parameters.result);
+  const AppliedGroups applied = applied_groups(cx, groups, function->type);
+  if (is_maximal_type(applied.result)) return no_val{};
+  const ValueExpr within = applied.readonly ? value_in_type_condition(cx, body, applied.result)
+                                            : effectful_result_within(cx, pos, body, applied.result);
   // Where the result asks nothing, neither does the precondition or the quantifier around it.
   if (is_no_val(within)) return no_val{};
-  return quantified_expr(pos, Quantifier::all, parameters.typings, under_precondition(pos, pre, within));
+  return quantified_expr(pos, Quantifier::all, parameter_typings(cx, groups, function->type),
+                         under_precondition(pos, pre, within));
 }
 
 ValueExpr implicit_function_condition(Context& cx, Pos pos, ValueId function) {
   const auto& [groups, post, pre] = function->definition.get<value_definition::impl_fun>();
-  const ParameterTypings parameters = function_parameter_typings(cx, groups, function->type);
-  if (!parameters.readonly || !post.naming) return no_val{};
+  const AppliedGroups applied = applied_groups(cx, groups, function->type);
+  if (!applied.readonly || !post.naming) return no_val{};
   const ValueExpr possible = quantified_expr(
-      pos, Quantifier::exists, {typing::single{pos, post.naming->binding, parameters.result}}, post.condition);
-  return quantified_expr(pos, Quantifier::all, parameters.typings, under_precondition(pos, pre, possible));
+      pos, Quantifier::exists, {typing::single{pos, post.naming->binding, applied.result}}, post.condition);
+  return quantified_expr(pos, Quantifier::all, parameter_typings(cx, groups, function->type),
+                         under_precondition(pos, pre, possible));
 }
 
 }  // namespace vek

@@ -21,8 +21,8 @@ bool some_result_overlaps(Context& cx, TypeExpr parameter, const Results& argume
 Applicable applicable_param_result(Context& cx, TypeExpr type) {
   if (const auto* function = as_function_type(cx, type).as<fun>()) return {function->parameter, function->result.type};
   const TypeExpr map = as_map_type(cx, type);
-  const TypeExpr list = as_list_type(cx, type);
   if (const auto* finite = map.as<fin_map>()) return {finite->domain, finite->range};
+  const TypeExpr list = as_list_type(cx, type);
   if (const auto* finite = list.as<fin_list>()) return {nat{}, finite->element};
   if (const auto* infinite = map.as<infin_map>()) return {infinite->domain, infinite->range};
   if (const auto* infinite = list.as<infin_list>()) return {nat{}, infinite->element};

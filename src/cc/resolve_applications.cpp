@@ -16,8 +16,8 @@ namespace {
 // One argument, or the components of the parameter for several. `f()` keeps its empty group.
 List<ValueExpr> cc_resolve_arguments(Context& cx, const ActualFunctionParameter& group, TypeExpr parameter) {
   if (group.arguments.is_singleton()) return {cc_resolve_value_expr(cx, group.arguments.front(), parameter)};
-  const ValueExpr tuple = cc_resolve_value_expr(cx, value_expr::product{group.pos, group.arguments}, parameter);
-  return tuple.get<value_expr::product>().components;
+  if (group.arguments.empty()) return group.arguments;
+  return cc_resolve_components(cx, group.arguments, parameter);
 }
 
 // Each group against the parameter of what the groups before it leave.
@@ -72,6 +72,11 @@ List<ValueExpr> cc_resolve_value_exprs_pairwise(Context& cx, List<ValueExpr> exp
   if (exprs.length() != types.length()) no_rule_applicable();
   return map_pairwise(exprs, types,
                       [&](ValueExpr expr, TypeExpr type) { return cc_resolve_value_expr(cx, expr, type); });
+}
+
+List<ValueExpr> cc_resolve_components(Context& cx, List<ValueExpr> components, TypeExpr expected) {
+  const auto& product = as_product_type(cx, expected, components.length()).get<type_expr::product>();
+  return cc_resolve_value_exprs_pairwise(cx, components, product.components);
 }
 
 List<ValueExpr> cc_resolve_value_exprs(Context& cx, List<ValueExpr> exprs, TypeExpr type) {

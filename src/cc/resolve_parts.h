@@ -31,6 +31,8 @@ OptPreCondition cc_resolve_pre_condition(Context& cx, const OptPreCondition& pre
 
 // Element i against type i; the lists must be as long.
 List<ValueExpr> cc_resolve_value_exprs_pairwise(Context& cx, List<ValueExpr> exprs, List<TypeExpr> types);
+// The components of a tuple against those of the expected type, taken as a product as long.
+List<ValueExpr> cc_resolve_components(Context& cx, List<ValueExpr> components, TypeExpr expected);
 List<ValueExpr> cc_resolve_value_exprs(Context& cx, List<ValueExpr> exprs, TypeExpr type);
 List<ValueExprPair> cc_resolve_maplets(Context& cx, List<ValueExprPair> pairs, MapParts parts);
 ValueExprPair cc_resolve_maplet(Context& cx, ValueExprPair pair, MapParts parts);

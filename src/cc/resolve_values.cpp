@@ -112,10 +112,12 @@ TypeExpr partial_function(TypeExpr parameter, TypeExpr result) {
 }
 
 // The first candidate that is a function from the operands to the expected type. A map or list has no function type,
-// so it is the candidate of the meaning chosen for the operands: `card : T -m-> Int` in `card t`.
-ValueId operator_meaning(Context& cx, ValueIds candidates, TypeExpr operands, TypeExpr expected, TypeExpr chosen) {
+// so it is the candidate of the meaning chosen for the operands: `card : T -m-> Int` in `card t`. The type of the
+// operands is built only where there is a choice.
+template <class OperandType>
+ValueId operator_meaning(Context& cx, ValueIds candidates, OperandType operands, TypeExpr expected, TypeExpr chosen) {
   if (candidates.is_singleton()) return candidates.front();
-  if (const ValueId meaning = select_value_id_by_type(cx, candidates, partial_function(operands, expected)))
+  if (const ValueId meaning = select_value_id_by_type(cx, candidates, partial_function(operands(), expected)))
     return meaning;
   return select_meaning(cx, candidates, chosen);
 }
@@ -138,7 +140,8 @@ ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) 
       [&] { return tuple_results(std::array{kept_or_checked(cx, infix.left), kept_or_checked(cx, infix.right)}); });
   const ValueExpr left = resolve(cx, infix.left, operands.front());
   const ValueExpr right = resolve(cx, infix.right, operands.tail().front());
-  const ValueId meaning = operator_meaning(cx, candidates, type_expr::product{operands}, expected, chosen);
+  const ValueId meaning =
+      operator_meaning(cx, candidates, [&] { return TypeExpr(type_expr::product{operands}); }, expected, chosen);
   return infix_occ{infix.pos, left, meaning, std::nullopt, right};
 }
 
@@ -149,7 +152,7 @@ ValueExpr resolve_prefix(Context& cx, const val_prefix& prefix, TypeExpr expecte
       cx, meanings, [&](TypeExpr meaning) { return operator_parameter(cx, meaning); },
       [&] { return kept_or_checked(cx, prefix.operand); });
   const ValueExpr resolved = resolve(cx, prefix.operand, operand);
-  const ValueId meaning = operator_meaning(cx, candidates, operand, expected, chosen);
+  const ValueId meaning = operator_meaning(cx, candidates, [&] { return operand; }, expected, chosen);
   return prefix_occ{prefix.pos, meaning, std::nullopt, resolved};
 }
 
@@ -282,8 +285,7 @@ ValueExpr resolve_case(Context& cx, const case_expr& selection, TypeExpr expecte
 
 ValueExpr resolve_product(Context& cx, const product& tuple, TypeExpr expected) {
   if (tuple.components.empty()) return tuple;
-  const auto& components = as_product_type(cx, expected, tuple.components.length()).get<type_expr::product>();
-  return product{tuple.pos, cc_resolve_value_exprs_pairwise(cx, tuple.components, components.components)};
+  return product{tuple.pos, cc_resolve_components(cx, tuple.components, expected)};
 }
 
 TypeExpr element_type(const TypeExpr* element) {

@@ -26,14 +26,22 @@ int width_of_comment(std::string_view text) { return width_of(text.substr(0, tex
 // The functions that return a bool tell whether the enclosing list is to treat what they laid out as spanning lines.
 class LayoutEngine {
  public:
+  // Most layouts are of a condition of a line or two, whose boxes nest a few deep.
   LayoutEngine(int width, const Expansion& expand, LayoutPrinter& printer)
-      : full_(std::min(width, INT_MAX - 1) + 1), expand_(expand), printer_(printer) {}
+      : full_(std::min(width, INT_MAX - 1) + 1), expand_(expand), printer_(printer) {
+    constexpr std::size_t usual_depth = 16;
+    frames_.reserve(usual_depth);
+    hov_prefix_.reserve(usual_depth);
+  }
 
   bool layout_box(Box box, BoxKind parent) {
     if (box.is<box::deferred_decl, box::deferred_value>()) {
       open_item_heap();
       return layout_box(expand_(box), parent);
     }
+    // A label or type name that the expansion does not spell out cannot be printed.
+    if (box.is<box::label, box::type_name>())
+      if (const Box spelled = expand_(box); spelled.address() != box.address()) return layout_box(spelled, parent);
     if (const auto group = group_of(box)) return layout_group(*group, parent);
     if (const auto* wrapper = box.as<box::unseparated>()) return layout_box(wrapper->item, parent);
     if (const auto* string = box.as<box::string>())

@@ -133,12 +133,14 @@ class Layout {
   std::size_t marked_ = 0;  // the text count when the last mark was taken
 };
 
-// The box that is to be laid out for a box: for a deferred one, the box that it stands for.
+// The box that is to be laid out for a box: for a deferred one, the box that it stands for; for a label or a type name,
+// its text.
 using Expansion = std::function<Box(Box)>;
 
 // Lays out the expansion of the box from line 0, column 0, and writes it, with a newline after the last text. A line
 // is full when it holds `width` + 1 characters; no text is ever cut. Each deferred box is expanded when the layout
-// reaches it, on a heap that ends soon after it is laid out.
+// reaches it, on a heap that ends soon after it is laid out, and so is each label and type name, on the heap of the
+// box around it.
 void print_box(std::ostream& out, Box box, int width, const Expansion& expand);
 
 }  // namespace vek

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "ast/generic.h"
 #include "pp/box_rules.h"
 #include "pp/comments.h"
 #include "pp/layout.h"
@@ -11,17 +10,16 @@
 namespace vek {
 namespace {
 
-// Spells out the labels and type names of a condition; those of a deferred box once it is expanded.
+// Spells out a label or a type name of a condition, as the layout reaches it.
 class Completion {
  public:
   Completion(const PositionTable& positions, bool expand_abbreviations)
       : positions_(positions), expand_abbreviations_(expand_abbreviations) {}
 
   Box operator()(Box box) const {
-    if (box.is<box::deferred_decl, box::deferred_value>()) return box;
     if (const auto* label = box.as<box::label>()) return box_label(*label);
-    if (const auto* type = box.as<box::type_name>()) return (*this)(box_defined_type(*type));
-    return rewrite_children(box, *this);
+    if (const auto* type = box.as<box::type_name>()) return box_defined_type(*type);
+    return box;
   }
 
  private:

@@ -11,6 +11,16 @@ ValueExpr occurrence(ValueId id) { return value_expr::val_occ{no_position, id}; 
 
 Binding binding_of(ValueId id) { return binding::single{no_position, id->name}; }
 
+// Made with the first definition that is written out, on the run's heap as that is, and shared by the others.
+const Construction::Parts& parts_of(const Construction& construction) {
+  if (!construction.parts)
+    construction.parts = {
+        map_list(construction.components,
+                 [](ValueId component) -> Pattern { return pattern::id_pattern{no_position, component->name}; }),
+        map_list(construction.components, occurrence)};
+  return *construction.parts;
+}
+
 const type_expr::fun& signature(const Construction& construction) {
   return construction.constructor->type.get<type_expr::fun>();
 }
@@ -38,7 +48,8 @@ ValueExpr is_constructed(const Context& cx, const Construction& construction, Va
 ValueDefinition make_accessor_def(const Context& cx, const Construction& construction, List<Binding> leading,
                                   ValueExpr body) {
   const ValueId whole = new_parameter("x_", signature(construction).result.type);
-  const Pattern parts = pattern::record_occ_pattern{no_position, construction.constructor, {}, construction.parts};
+  const Pattern parts =
+      pattern::record_occ_pattern{no_position, construction.constructor, {}, parts_of(construction).patterns};
   const LetDef take_apart =
       let_def::explicit_{no_position, let_binding::pattern{no_position, parts}, occurrence(whole)};
 
@@ -53,7 +64,7 @@ ValueDefinition make_accessor_def(const Context& cx, const Construction& constru
 // The arguments of c(x1_, z_, x3_): those after z_ are shared with every other reconstructor of c.
 List<ValueExpr> replaced_arguments(const Construction& construction, ValueId component, ValueId replacement) {
   ListBuilder<ValueExpr> arguments;
-  List<ValueExpr> rest = construction.occurrences;
+  List<ValueExpr> rest = parts_of(construction).occurrences;
   for (const ValueId old : construction.components) {
     if (old == component) break;
     arguments.push_back(rest.front());
@@ -84,12 +95,7 @@ Construction::Construction(const Context& cx, ValueId constructor, Pos pos, List
       components(make_param_entries(pos, types)),
       arrow(arrow),
       other_constant(other_constant),
-      with_definitions(cx.options.cc_enabled() && constructor) {
-  if (!with_definitions) return;
-  parts = map_list(components,
-                   [](ValueId component) -> Pattern { return pattern::id_pattern{no_position, component->name}; });
-  occurrences = map_list(components, occurrence);
-}
+      with_definitions(cx.options.cc_enabled() && constructor) {}
 
 const ValueDefinition& definition_of(const Context& cx, ValueId value) {
   if (value->accessor && value->definition.is<value_definition::no_def>())

@@ -1,6 +1,8 @@
 // The definitions of destructors and reconstructors, from which confidence conditions take their preconditions.
 #pragma once
 
+#include <optional>
+
 #include "env/context.h"
 
 namespace vek {
@@ -17,8 +19,14 @@ struct Construction {
   FunctionArrow arrow;               // partial if the type has other variants
   ValueId other_constant = nullptr;  // the only other variant, if that is a constant
   bool with_definitions;             // whether the accessors are given their definitions
-  List<Pattern> parts;               // x1_, x2_, ... as the patterns of c(x1_, x2_), if they are
-  List<ValueExpr> occurrences;       // x1_, x2_, ... as the arguments of c(x1_, x2_), if they are
+
+  // x1_, x2_, ... as the patterns of c(x1_, x2_) and as its arguments, once the first definition is written out: most
+  // records have none of theirs asked for.
+  struct Parts {
+    List<Pattern> patterns;
+    List<ValueExpr> occurrences;
+  };
+  mutable std::optional<Parts> parts{};
 };
 
 // A destructor or reconstructor, whose definition is written out when it is first asked for: a record of many fields
