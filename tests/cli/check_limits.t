@@ -115,29 +115,23 @@ a gigabyte:
   vekck completed with no errors
   under 512 MiB
 
-Seven hundred schemes with a parameter, each the scheme before on the same parameter. Every instantiation gains its
-actual parameter inside those of all the schemes above it, and none of them is built again for it:
+Two chains of seven hundred schemes, each the scheme before. In P, each is the one before on the same parameter:
+every instantiation gains its actual parameter inside those of all the schemes above it. In R, each is the one
+before with a name renamed: each clause changes the class inside the instantiations of all the schemes below it.
+Neither builds them again for it:
 
   $ python3 - <<EOF
   > open("P0.vek", "w").write("ELEM\nscheme P0(X : ELEM) = class value x : X.Elem end\n")
-  > for i in range(1, 701):
-  >     open(f"P{i}.vek", "w").write(f"ELEM, P{i - 1}\nscheme P{i}(X : ELEM) = P{i - 1}(X)\n")
-  > open("P.vek", "w").write("ELEM, P700\nscheme P = class object A : ELEM, B : P700(A) value y : A.Elem = B.x end\n")
-  > EOF
-  $ timeout 20 vekck P.vek 2>&1 | tail -2
-  Finished P
-  vekck completed with no errors
-
-Seven hundred schemes, each the one before with a name renamed. Each clause changes the class inside the
-instantiations of all the schemes below it, which are not built again for it:
-
-  $ python3 - <<EOF
   > open("R0.vek", "w").write("scheme R0 = class value r0 : Int end\n")
   > for i in range(1, 701):
+  >     open(f"P{i}.vek", "w").write(f"ELEM, P{i - 1}\nscheme P{i}(X : ELEM) = P{i - 1}(X)\n")
   >     open(f"R{i}.vek", "w").write(f"R{i - 1}\nscheme R{i} = use r{i} for r{i - 1} in R{i - 1}\n")
+  > open("P.vek", "w").write("ELEM, P700\nscheme P = class object A : ELEM, B : P700(A) value y : A.Elem = B.x end\n")
   > open("R.vek", "w").write("R700\nscheme R = class object O : R700 value y : Int = O.r700 end\n")
   > EOF
-  $ timeout 20 vekck R.vek 2>&1 | tail -2
+  $ for top in P R; do timeout 20 vekck $top.vek 2>&1 | tail -2; done
+  Finished P
+  vekck completed with no errors
   Finished R
   vekck completed with no errors
 
