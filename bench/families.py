@@ -130,7 +130,7 @@ def modules(n):
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
-    (ambiguous_arguments, [], 8), (union_chain, [], 100), (self_extension, [], 750), (record_fields, ["-c"], 1000),
+    (ambiguous_arguments, [], 8), (union_chain, [], 800), (self_extension, [], 750), (record_fields, ["-c"], 1000),
     (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
     (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000),
 ]

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "ast/class_env.h"
+#include "ast/coercions.h"
 #include "ast/modules.h"
 #include "ast/types.h"
 
@@ -29,10 +30,6 @@ struct impl_fun { List<FormalFunctionParameter> groups; PostCondition post; OptP
 
 // The objects around an entry, outermost first. See `enclosing_objects`.
 using ObjectChain = List<ObjectId>;
-
-// A path through union types. With `U = A | B, W = U | Z`, the chain up from A is [U, W] and one down from W is [U, A].
-using Coercion = List<TypeId>;
-using Coercions = List<Coercion>;
 
 struct TypeEntry {
   Pos position;

@@ -16,6 +16,7 @@
 #include "env/type_variables.h"
 #include "support/diagnostics.h"
 #include "support/options.h"
+#include "support/persistent_set.h"
 
 namespace vek {
 
@@ -35,9 +36,10 @@ struct DeclaredObject {
 
 // Paths that begin with one type, and the types that they pass through: the chain [U, A] meets them only if A or U
 // is among those.
+using EntrySet = PersistentSet<TypeEntry>;
 struct PathGroup {
   Coercions paths;
-  std::shared_ptr<const std::unordered_set<TypeId>> entries;
+  EntrySet entries;
 };
 
 // The paths from a type through the unions above or below it, as a search found them without a message, and the

@@ -1,15 +1,18 @@
 // Questions about the chains that lead from a type through the unions above or below it.
 #pragma once
 
+#include <span>
+
 #include "ast/ast.h"
 
 namespace vek {
 
-bool chain_contains_type(TypeId type, Coercion chain);
+using Chain = std::span<TypeId const>;
+
 bool coercion_chains_contain_type(TypeId type, Coercions chains);
 
 // The first entry of `first` that `second` has too; null if there is none.
-TypeId first_common_type(Coercion first, Coercion second);
+TypeId first_common_type(Chain first, Chain second);
 
 // An entry that a chain of each list has; null if there is none.
 TypeId find_common_coercion_type(Coercions first, Coercions second);

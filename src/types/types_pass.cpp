@@ -65,8 +65,8 @@ void expand_union(Context& cx, const type_def::union_& def) {
       cx.error(choice->pos) << "Type name " << choice->name << " appears twice in union";
     } else {
       note_coercions_change(cx, part);
-      part->up_coercions = part->up_coercions.prepended({whole});
-      whole->down_coercions = whole->down_coercions.prepended({part});
+      part->up_coercions = Coercions::joined(Coercions::step(whole, {}), part->up_coercions);
+      whole->down_coercions = Coercions::joined(Coercions::step(part, {}), whole->down_coercions);
     }
   }
 }

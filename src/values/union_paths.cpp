@@ -3,42 +3,62 @@
 #include <algorithm>
 #include <ranges>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "types/coercions.h"
 #include "types/relation.h"
 
 namespace vek {
 namespace {
 
-using TypeSet = std::unordered_set<TypeId>;
 using ListsRead = std::vector<std::pair<TypeId, Coercions>>;
 
 Coercions& coercions(TypeId id, Direction direction) {
   return direction == Direction::up ? id->up_coercions : id->down_coercions;
 }
 
-Coercions drop_chain_headed_by(TypeId head, Coercions chains) {
-  ListBuilder<Coercion> before;
-  for (Coercions rest = chains; !rest.empty(); rest = rest.tail()) {
-    if (rest.front().front() == head) return before.finish(rest.tail());
-    before.push_back(rest.front());
-  }
-  return chains;
+TypeId first_entry(Coercions chains) {
+  while (!chains.is_step()) chains = chains.first();
+  return chains.head();
 }
 
 PathGroup group_of(Coercions paths) {
-  auto entries = std::make_shared<TypeSet>();
-  for (Coercion chain : paths) entries->insert(chain.begin(), chain.end());
-  return {paths, std::move(entries)};
+  EntrySet entries;
+  for_each_entry(paths, [&](TypeId id) { entries = entries.with(id); });
+  return {paths, entries};
 }
 
-bool meets(Coercion chain, const TypeSet& entries) {
-  return std::ranges::any_of(chain, [&](TypeId id) { return entries.contains(id); });
+// One path, as a list of its own.
+Coercions path_of(Chain chain) {
+  Coercions path;
+  for (TypeId id : chain | std::views::reverse) path = Coercions::step(id, path);
+  return path;
 }
 
-bool may_meet(const TypeSet& a, const TypeSet& b) {
-  const TypeSet& smaller = a.size() < b.size() ? a : b;
-  const TypeSet& larger = a.size() < b.size() ? b : a;
-  return std::ranges::any_of(smaller, [&](TypeId id) { return larger.contains(id); });
+// The paths that meet none of `entries`. `dropped` is given the first entry of each other one, in order. A step to a
+// type among them drops every path through it; a part that loses nothing is kept as it is.
+Coercions kept_apart(Coercions chains, TypeId first, const EntrySet& entries, FunctionRef<void(TypeId)> dropped) {
+  if (!chains.is_step()) {
+    const Coercions one = kept_apart(chains.first(), first, entries, dropped);
+    const Coercions other = kept_apart(chains.second(), first, entries, dropped);
+    return one.same_node(chains.first()) && other.same_node(chains.second()) ? chains : Coercions::joined(one, other);
+  }
+  if (!first) first = chains.head();
+  if (entries.contains(chains.head())) {
+    any_chain(chains, [&](Chain /*path*/) {
+      dropped(first);
+      return false;
+    });
+    return {};
+  }
+  if (chains.onward().empty()) return chains;
+  const Coercions onward = kept_apart(chains.onward(), first, entries, dropped);
+  if (onward.same_node(chains.onward())) return chains;
+  return onward.empty() ? Coercions{} : Coercions::step(chains.head(), onward);
+}
+
+Coercions kept_apart(Coercions chains, const EntrySet& entries, FunctionRef<void(TypeId)> dropped) {
+  return chains.empty() ? chains : kept_apart(chains, nullptr, entries, dropped);
 }
 
 // Follows the coercions in one direction, away from one type.
@@ -50,12 +70,8 @@ class PathSearch {
   PathGroup paths_from(TypeId head) { return extend_chain(head).group; }
 
   // The chains that meet none of `entries`; each other one is reported.
-  Coercions without_chains_meeting(Coercions chains, const TypeSet& entries) {
-    return filter_list(chains, [&](Coercion chain) {
-      if (!meets(chain, entries)) return true;
-      report_ambiguity(chain.front());
-      return false;
-    });
+  Coercions without_chains_meeting(Coercions chains, const EntrySet& entries) {
+    return kept_apart(chains, entries, [&](TypeId first) { report_ambiguity(first); });
   }
 
  private:
@@ -73,17 +89,14 @@ class PathSearch {
   // `W = U1 | V1, X = W | S1`, with `U1` and `V1` both above `S0`, the paths of `X` through `W` leave out one way to
   // `S0` without a word.
   static PathGroup without_meeting(const PathGroup& first, const PathGroup& second) {
-    if (!may_meet(*first.entries, *second.entries)) return joined(first, second);
-    const auto apart = [&](Coercion chain) { return !meets(chain, *second.entries); };
-    return joined(group_of(filter_list(first.paths, apart)), second);
+    if (!first.entries.meets(second.entries)) return joined(first, second);
+    return joined(group_of(kept_apart(first.paths, second.entries, [](TypeId /*first*/) {})), second);
   }
 
   static PathGroup joined(const PathGroup& first, const PathGroup& second) {
     if (first.paths.empty()) return second;
     if (second.paths.empty()) return first;
-    auto entries = std::make_shared<TypeSet>(*first.entries);
-    entries->insert(second.entries->begin(), second.entries->end());
-    return {concat(first.paths, second.paths), std::move(entries)};
+    return {Coercions::joined(first.paths, second.paths), first.entries.joined(second.entries)};
   }
 
   std::unordered_map<TypeId, KnownCoercionPaths>& known() const {
@@ -114,31 +127,28 @@ class PathSearch {
   // A stored list holds one chain for each path below its first step; each distinct step is followed once, so that
   // in `U2 = U1 | S2` the two paths of `U1 = S0 | S1` do not meet themselves.
   Found extend_chains(TypeId head) {
-    Found found{group_of({}), {{head, coercions(head, direction_)}}, true};
-    TypeSet followed{head};
+    Found found{{}, {{head, coercions(head, direction_)}}, true};
+    std::unordered_set<TypeId> followed{head};
     std::vector<PathGroup> branches;
-    for (Coercion chain : coercions(head, direction_)) {
-      if (!followed.insert(chain.front()).second) continue;
-      if (!check_not_on_path(chain.front())) {
+    for_each_first_entry(coercions(head, direction_), [&](TypeId next) {
+      if (!followed.insert(next).second) return;
+      if (!check_not_on_path(next)) {
         found.settled = false;
-        continue;
+        return;
       }
-      const Found& below = extend_chain(chain.front());
+      const Found& below = extend_chain(next);
       found.settled = found.settled && below.settled;
       for (const auto& read : below.lists_read)
         if (followed.insert(read.first).second) found.lists_read.push_back(read);
       branches.push_back(below.group);
-    }
+    });
     for (const PathGroup& branch : branches | std::views::reverse) found.group = without_meeting(branch, found.group);
     found.group = prefixed(head, found.group);
     return found;
   }
 
   static PathGroup prefixed(TypeId head, const PathGroup& onward) {
-    if (onward.paths.empty()) return {{Coercion{head}}, std::make_shared<TypeSet>(TypeSet{head})};
-    auto entries = std::make_shared<TypeSet>(*onward.entries);
-    entries->insert(head);
-    return {map_list(onward.paths, [&](Coercion chain) { return chain.prepended(head); }), std::move(entries)};
+    return {Coercions::step(head, onward.paths), onward.entries.with(head)};
   }
 
   // A cycle shows in both directions; it is reported in one.
@@ -156,37 +166,40 @@ class PathSearch {
   Context& cx_;
   TypeId start_;
   Direction direction_;
-  TypeSet on_path_{start_};
+  std::unordered_set<TypeId> on_path_{start_};
   std::unordered_map<TypeId, Found> found_;
 };
 
 }  // namespace
 
 UnionPaths::UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id) {
-  for (Coercion chain : union_id->down_coercions) add_group(group_of({chain}));
+  any_chain(union_id->down_coercions, [&](Chain chain) {
+    add_group(group_of(path_of(chain)));
+    return false;
+  });
 }
 
 void UnionPaths::complete_step_to(TypeId choice) {
   PathSearch up(cx_, choice, Direction::up);
   const PathGroup upward = up.paths_from(union_);
   note_coercions_change(cx_, choice);
-  choice->up_coercions = concat(
-      up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), *upward.entries), upward.paths);
+  choice->up_coercions = Coercions::joined(
+      up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), upward.entries), upward.paths);
 
   PathSearch down(cx_, union_, Direction::down);
-  PathGroup downward = down.paths_from(choice);
+  const PathGroup downward = down.paths_from(choice);
   drop_first_chain_headed_by(choice);
-  for (const std::size_t met : groups_meeting(*downward.entries))
-    down_[met] = group_of(down.without_chains_meeting(down_[met].paths, *downward.entries));
-  add_group(std::move(downward));
+  for (const std::size_t met : groups_meeting(downward.entries))
+    down_[met] = group_of(down.without_chains_meeting(down_[met].paths, downward.entries));
+  add_group(downward);
   changed_ = true;
 }
 
 // The chains of a group have one first entry.
 void UnionPaths::add_group(PathGroup group) {
   const std::size_t added = down_.size();
-  groups_headed_by_[group.paths.front().front()].push_back(added);
-  down_.push_back(std::move(group));
+  groups_headed_by_[first_entry(group.paths)].push_back(added);
+  down_.push_back(group);
   if (down_.size() == indexed_from)
     for (std::size_t at = 0; at < down_.size(); ++at) index_group(at);
   else if (down_.size() > indexed_from)
@@ -194,7 +207,7 @@ void UnionPaths::add_group(PathGroup group) {
 }
 
 void UnionPaths::index_group(std::size_t at) {
-  for (const TypeId id : *down_[at].entries) groups_through_[id].push_back(at);
+  down_[at].entries.for_each([&](TypeId id) { groups_through_[id].push_back(at); });
 }
 
 void UnionPaths::drop_first_chain_headed_by(TypeId head) {
@@ -204,25 +217,25 @@ void UnionPaths::drop_first_chain_headed_by(TypeId head) {
   groups.erase(groups.begin(), std::ranges::find_if(groups, [&](std::size_t at) { return !down_[at].paths.empty(); }));
   if (groups.empty()) return;
   PathGroup& group = down_[groups.front()];
-  group = group_of(group.paths.tail());
+  group = group_of(without_first_chain(group.paths));
 }
 
 // The groups that pass through one of the types, in order. A few are gone through in turn; once there are more, they
 // are found by the types on them, and a group that has lost a type since it was indexed is struck from that type's
 // list when it is next looked for there.
-std::vector<std::size_t> UnionPaths::groups_meeting(const TypeSet& entries) {
+std::vector<std::size_t> UnionPaths::groups_meeting(const EntrySet& entries) {
   std::vector<std::size_t> met;
   if (down_.size() < indexed_from) {
     for (std::size_t at = 0; at < down_.size(); ++at)
-      if (may_meet(entries, *down_[at].entries)) met.push_back(at);
+      if (entries.meets(down_[at].entries)) met.push_back(at);
     return met;
   }
-  for (const TypeId id : entries) {
+  entries.for_each([&](TypeId id) {
     const auto through = groups_through_.find(id);
-    if (through == groups_through_.end()) continue;
-    std::erase_if(through->second, [&](std::size_t group) { return !down_[group].entries->contains(id); });
+    if (through == groups_through_.end()) return;
+    std::erase_if(through->second, [&](std::size_t group) { return !down_[group].entries.contains(id); });
     met.insert(met.end(), through->second.begin(), through->second.end());
-  }
+  });
   std::ranges::sort(met);
   met.erase(std::ranges::unique(met).begin(), met.end());
   return met;
@@ -231,7 +244,7 @@ std::vector<std::size_t> UnionPaths::groups_meeting(const TypeSet& entries) {
 void UnionPaths::finish() {
   if (!changed_) return;
   Coercions down;
-  for (const PathGroup& group : down_ | std::views::reverse) down = concat(group.paths, down);
+  for (const PathGroup& group : down_ | std::views::reverse) down = Coercions::joined(group.paths, down);
   union_->down_coercions = down;
 }
 

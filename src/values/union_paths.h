@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "env/context.h"
@@ -30,7 +29,7 @@ class UnionPaths {
   void add_group(PathGroup group);
   void index_group(std::size_t at);
   void drop_first_chain_headed_by(TypeId head);
-  std::vector<std::size_t> groups_meeting(const std::unordered_set<TypeId>& entries);
+  std::vector<std::size_t> groups_meeting(const EntrySet& entries);
 
   Context& cx_;
   TypeId union_;

@@ -57,6 +57,23 @@ A chain of eighty unions, each a choice of the next:
   Finished U
   vekck completed with no errors
 
+A chain of six thousand unions, each a choice of the next, whose unions share the paths of those below them, and values
+that go up and down the whole chain:
+
+  $ python3 - > LONG.vek <<EOF
+  > unions = ["U1 = S0 | S1"] + [f"U{i} = U{i - 1} | S{i}" for i in range(2, 6001)]
+  > print("scheme LONG = class type " + ", ".join(f"S{i}" for i in range(6001)) + ", " + ", ".join(unions))
+  > print("  value a : S0, z : S6000, u : U6000, b : U6000 = a, c : S0 = u, d : Int = if true then a else z end end")
+  > EOF
+  $ timeout 5 vekck LONG.vek
+  Checking LONG ... 
+  LONG.vek:2:63: Expected type S0
+  found type U6000
+  LONG.vek:2:76: Expected type Int
+  found type U6000
+  Finished LONG
+  vekck completed: 2 error messages generated
+
 One union of forty thousand choices, each a sort, whose choices are told apart and whose paths are completed in time
 linear in their number; and a ladder of two hundred pairs of unions, each a choice of both above it, where each
 rung adds its own ambiguities and reports none of those below again:

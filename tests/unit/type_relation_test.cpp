@@ -30,8 +30,8 @@ class TypeRelation : public testing::Test {
   TypeRelation() {
     for (TypeId id : {a_id, b_id, u_id}) id->definition = type_definition::sort{};
     for (TypeId choice : {a_id, b_id}) {
-      choice->up_coercions = {{u_id}};
-      u_id->down_coercions = u_id->down_coercions.prepended({choice});
+      choice->up_coercions = Coercions::step(u_id, {});
+      u_id->down_coercions = Coercions::joined(Coercions::step(choice, {}), u_id->down_coercions);
     }
   }
 
