@@ -10,13 +10,13 @@
 
 #include "ast/ast.h"
 #include "env/found_object.h"
+#include "env/known_paths.h"
 #include "env/offers.h"
 #include "env/predefined.h"
 #include "env/scope.h"
 #include "env/type_variables.h"
 #include "support/diagnostics.h"
 #include "support/options.h"
-#include "support/persistent_set.h"
 
 namespace vek {
 
@@ -34,21 +34,6 @@ struct DeclaredObject {
   bool resolved_ahead = false;
 };
 
-// Paths that begin with one type, and the types that they pass through: the chain [U, A] meets them only if A or U
-// is among those.
-using EntrySet = PersistentSet<TypeEntry>;
-struct PathGroup {
-  Coercions paths;
-  EntrySet entries;
-};
-
-// The paths from a type through the unions above or below it, as a search found them without a message, and the
-// coercion lists they were found from, as they were then. They hold for as long as those lists are unchanged.
-struct KnownCoercionPaths {
-  PathGroup group;
-  std::vector<std::pair<TypeId, Coercions>> lists_read;
-};
-
 // What only confidence conditions keep.
 struct ConditionState {
   std::unordered_set<Ident> settled_schemes{};  // whose conditions are written, or not wanted
@@ -63,8 +48,8 @@ struct ConditionState {
 struct CheckCache {
   CheckedIndex last_index{};       // a qualifier through the same array with the same indices needs no new check
   OpenedAt last_opened_objects{};  // the objects that the with clauses of the last part searched open
-  std::unordered_map<TypeId, KnownCoercionPaths> known_paths_up{};  // the paths through unions found so far
-  std::unordered_map<TypeId, KnownCoercionPaths> known_paths_down{};
+  KnownPaths known_paths_up{};     // the paths through unions found so far
+  KnownPaths known_paths_down{};
   bool keeps_paths = true;  // but while a definition is checked on a scratch heap, whose unions may change coercions
   // Which kinds of entry the nodes of class environments declare, and what long chains of `extend` offer by name.
   // Object lookups take a const context, and use it as well.
@@ -103,6 +88,17 @@ struct Context {
 // Before the coercions of a type entry change: a union in a class may be of types of an older one, as `G.T | S` is.
 inline void note_coercions_change(Context& cx, TypeId id) {
   if (cx.coercions_written) cx.coercions_written->push_back({id, id->up_coercions, id->down_coercions});
+}
+
+// Each write of a type entry's coercions, so that no paths found from the list it had are kept.
+inline void set_up_coercions(Context& cx, TypeId id, Coercions up) {
+  cx.cache.known_paths_up.forget(id);
+  id->up_coercions = up;
+}
+
+inline void set_down_coercions(Context& cx, TypeId id, Coercions down) {
+  cx.cache.known_paths_down.forget(id);
+  id->down_coercions = down;
 }
 
 // Gives a variable another value until the end of the block.

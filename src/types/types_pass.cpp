@@ -65,8 +65,8 @@ void expand_union(Context& cx, const type_def::union_& def) {
       cx.error(choice->pos) << "Type name " << choice->name << " appears twice in union";
     } else {
       note_coercions_change(cx, part);
-      part->up_coercions = Coercions::joined(Coercions::step(whole, {}), part->up_coercions);
-      whole->down_coercions = Coercions::joined(Coercions::step(part, {}), whole->down_coercions);
+      set_up_coercions(cx, part, Coercions::joined(Coercions::step(whole, {}), part->up_coercions));
+      set_down_coercions(cx, whole, Coercions::joined(Coercions::step(part, {}), whole->down_coercions));
     }
   }
 }

@@ -11,8 +11,6 @@
 namespace vek {
 namespace {
 
-using ListsRead = std::vector<std::pair<TypeId, Coercions>>;
-
 Coercions& coercions(TypeId id, Direction direction) {
   return direction == Direction::up ? id->up_coercions : id->down_coercions;
 }
@@ -67,7 +65,7 @@ class PathSearch {
   PathSearch(Context& cx, TypeId start, Direction direction) : cx_(cx), start_(start), direction_(direction) {}
 
   // All paths that begin with `head`, the step after the start.
-  PathGroup paths_from(TypeId head) { return extend_chain(head).group; }
+  PathGroup paths_from(TypeId head) { return extend_chain(head).paths.group; }
 
   // The chains that meet none of `entries`; each other one is reported.
   Coercions without_chains_meeting(Coercions chains, const EntrySet& entries) {
@@ -76,8 +74,7 @@ class PathSearch {
 
  private:
   struct Found {
-    PathGroup group;
-    ListsRead lists_read;
+    FoundPaths paths;
     bool settled;  // found without a cycle
   };
 
@@ -99,35 +96,30 @@ class PathSearch {
     return {Coercions::joined(first.paths, second.paths), first.entries.joined(second.entries)};
   }
 
-  std::unordered_map<TypeId, KnownCoercionPaths>& known() const {
+  KnownPaths& known() const {
     return direction_ == Direction::up ? cx_.cache.known_paths_up : cx_.cache.known_paths_down;
   }
 
   // Each type is followed only once in a search: there can be exponentially many ways to it. What an earlier search
-  // found settled is taken over while the lists that it read are unchanged and none of them leads back to the path.
+  // found settled is taken over, as it is forgotten once a list that it read changes, unless it reached the start of
+  // this search: those lists hold no cycle, but the step from the start to the first type is not on the start's list
+  // where an ambiguity has dropped it, as in `W = A | U` after `U = A | B` has left A the path [U, W] alone.
   const Found& extend_chain(TypeId head) {
     if (const auto found = found_.find(head); found != found_.end()) return found->second;
-    if (const KnownCoercionPaths* known = still_known(head))
-      return found_[head] = {known->group, known->lists_read, true};
+    const FoundPaths* earlier = known().find(head);
+    if (earlier && !earlier->reached.contains(start_)) return found_[head] = {*earlier, true};
     on_path_.insert(head);
-    Found found = extend_chains(head);
+    std::vector<TypeId> next_steps;
+    const Found found = extend_chains(head, next_steps);
     on_path_.erase(head);
-    if (found.settled && cx_.cache.keeps_paths) known()[head] = {found.group, found.lists_read};
-    return found_[head] = std::move(found);
-  }
-
-  const KnownCoercionPaths* still_known(TypeId head) const {
-    const auto known = this->known().find(head);
-    if (known == this->known().end()) return nullptr;
-    for (const auto& [id, list] : known->second.lists_read)
-      if (!coercions(id, direction_).same_node(list) || on_path_.contains(id)) return nullptr;
-    return &known->second;
+    if (found.settled && cx_.cache.keeps_paths) known().keep(head, found.paths, next_steps);
+    return found_[head] = found;
   }
 
   // A stored list holds one chain for each path below its first step; each distinct step is followed once, so that
   // in `U2 = U1 | S2` the two paths of `U1 = S0 | S1` do not meet themselves.
-  Found extend_chains(TypeId head) {
-    Found found{{}, {{head, coercions(head, direction_)}}, true};
+  Found extend_chains(TypeId head, std::vector<TypeId>& next_steps) {
+    Found found{{{}, EntrySet{}.with(head)}, true};
     std::unordered_set<TypeId> followed{head};
     std::vector<PathGroup> branches;
     for_each_first_entry(coercions(head, direction_), [&](TypeId next) {
@@ -138,12 +130,13 @@ class PathSearch {
       }
       const Found& below = extend_chain(next);
       found.settled = found.settled && below.settled;
-      for (const auto& read : below.lists_read)
-        if (followed.insert(read.first).second) found.lists_read.push_back(read);
-      branches.push_back(below.group);
+      next_steps.push_back(next);
+      found.paths.reached = found.paths.reached.joined(below.paths.reached);
+      branches.push_back(below.paths.group);
     });
-    for (const PathGroup& branch : branches | std::views::reverse) found.group = without_meeting(branch, found.group);
-    found.group = prefixed(head, found.group);
+    PathGroup& group = found.paths.group;
+    for (const PathGroup& branch : branches | std::views::reverse) group = without_meeting(branch, group);
+    group = prefixed(head, group);
     return found;
   }
 
@@ -183,8 +176,10 @@ void UnionPaths::complete_step_to(TypeId choice) {
   PathSearch up(cx_, choice, Direction::up);
   const PathGroup upward = up.paths_from(union_);
   note_coercions_change(cx_, choice);
-  choice->up_coercions = Coercions::joined(
-      up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), upward.entries), upward.paths);
+  set_up_coercions(
+      cx_, choice,
+      Coercions::joined(up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), upward.entries),
+                        upward.paths));
 
   PathSearch down(cx_, union_, Direction::down);
   const PathGroup downward = down.paths_from(choice);
@@ -245,7 +240,7 @@ void UnionPaths::finish() {
   if (!changed_) return;
   Coercions down;
   for (const PathGroup& group : down_ | std::views::reverse) down = Coercions::joined(group.paths, down);
-  union_->down_coercions = down;
+  set_down_coercions(cx_, union_, down);
 }
 
 }  // namespace vek

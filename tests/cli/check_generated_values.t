@@ -111,6 +111,26 @@ P1, Q1, Z and Y are the same.
   Finished PATHS
   vekck completed: 14 error messages generated
 
+A union's paths are read from the lists as they stand when each of its choices is completed, however far below the
+union a list has changed since an earlier choice read it. Here U11 drops U10's own step to U12 as ambiguous, so that U10
+then reaches U12 only through U11; U3, completed after that, takes the new paths, and so U2 reaches U11, and a value of
+U2 and one of U11 combine to U11:
+
+  $ cat > LATER.vek <<EOF
+  > scheme LATER =
+  > class
+  >   type S0, S1, S2, S3, S4,
+  >     U8 = U3 | S0, U12 = U10 | U11, U2 = S3 | S2, U11 = U10 | S3, U10 = S4 | U8, U3 = U2 | S1
+  >   value x2 : U2, x11 : U11, p : Int = if true then x2 else x11 end
+  > end
+  > EOF
+  $ vekck LATER.vek 2>&1 | grep -v ambiguous
+  Checking LATER ... 
+  LATER.vek:5:39: Expected type Int
+  found type U11
+  Finished LATER
+  vekck completed: 10 error messages generated
+
 Each union of a chain declared bottom-up reaches each choice by one path, so nothing is ambiguous, and a choice's
 value stands for the union at the top; with twelve unions too, whichever way round they are declared. A choice that
 reaches a union through two different unions, A here through U and through V, is reported once in each direction.
