@@ -6,15 +6,23 @@
 namespace vek {
 namespace {
 
-bool any_chain_below(Coercions chains, std::vector<TypeEntry*>& path,
+bool any_chain_below(Coercions chains, bool from_the_back, std::vector<TypeEntry*>& path,
                      FunctionRef<bool(std::span<TypeEntry* const>)> visit) {
   if (!chains.is_step()) {
-    return any_chain_below(chains.first(), path, visit) || any_chain_below(chains.second(), path, visit);
+    const Coercions one = from_the_back ? chains.second() : chains.first();
+    const Coercions other = from_the_back ? chains.first() : chains.second();
+    return any_chain_below(one, from_the_back, path, visit) || any_chain_below(other, from_the_back, path, visit);
   }
   path.push_back(chains.head());
-  const bool found = chains.onward().empty() ? visit(path) : any_chain_below(chains.onward(), path, visit);
+  const bool found =
+      chains.onward().empty() ? visit(path) : any_chain_below(chains.onward(), from_the_back, path, visit);
   path.pop_back();
   return found;
+}
+
+bool any_chain_in_order(Coercions chains, bool from_the_back, FunctionRef<bool(std::span<TypeEntry* const>)> visit) {
+  std::vector<TypeEntry*> path;
+  return !chains.empty() && any_chain_below(chains, from_the_back, path, visit);
 }
 
 // Without the first path whose first entry is `head`, or nothing if there is none.
@@ -37,8 +45,11 @@ bool passes_through(Coercions chains, TypeEntry* entry) {
 }
 
 bool any_chain(Coercions chains, FunctionRef<bool(std::span<TypeEntry* const>)> visit) {
-  std::vector<TypeEntry*> path;
-  return !chains.empty() && any_chain_below(chains, path, visit);
+  return any_chain_in_order(chains, false, visit);
+}
+
+bool any_chain_from_the_back(Coercions chains, FunctionRef<bool(std::span<TypeEntry* const>)> visit) {
+  return any_chain_in_order(chains, true, visit);
 }
 
 void for_each_first_entry(Coercions chains, FunctionRef<void(TypeEntry*)> visit) {

@@ -67,6 +67,7 @@ bool passes_through(Coercions chains, TypeEntry* entry);
 
 // Calls `visit` with each path in order, until it returns true; whether one did.
 bool any_chain(Coercions chains, FunctionRef<bool(std::span<TypeEntry* const>)> visit);
+bool any_chain_from_the_back(Coercions chains, FunctionRef<bool(std::span<TypeEntry* const>)> visit);
 
 // The first entry of each path in order: a step to U holds every path that begins with U, so a union's choices are
 // found without going through all the paths below them. An entry may come more than once.

@@ -1,20 +1,11 @@
 #include "types/coercions.h"
 
 #include <algorithm>
-#include <ranges>
+#include <utility>
 #include <vector>
 
 namespace vek {
 namespace {
-
-std::vector<std::vector<TypeId>> chains_of(Coercions chains) {
-  std::vector<std::vector<TypeId>> all;
-  any_chain(chains, [&](Chain chain) {
-    all.emplace_back(chain.begin(), chain.end());
-    return false;
-  });
-  return all;
-}
 
 bool chain_contains_type(TypeId type, Chain chain) { return std::ranges::find(chain, type) != chain.end(); }
 
@@ -32,15 +23,20 @@ TypeId first_common_type(Chain first, Chain second) {
 // chain of `first` against each of `second` in turn, then each of the others of `first` against the last of `second`,
 // and so back to its first.
 TypeId find_common_coercion_type(Coercions first, Coercions second) {
-  if (first.empty() || second.empty()) return nullptr;
-  const auto firsts = chains_of(first);
-  const auto seconds = chains_of(second);
-  for (const auto& chain : seconds)
-    if (TypeId common = first_common_type(firsts.front(), chain)) return common;
-  for (const auto& later : seconds | std::views::reverse)
-    for (const auto& chain : firsts | std::views::drop(1))
-      if (TypeId common = first_common_type(chain, later)) return common;
-  return nullptr;
+  std::vector<TypeId> front;
+  any_chain(first, [&](Chain chain) {
+    front.assign(chain.begin(), chain.end());
+    return true;
+  });
+  if (front.empty()) return nullptr;
+  TypeId common = nullptr;
+  const auto meet = [&](Chain one, Chain other) { return (common = first_common_type(one, other)) != nullptr; };
+  if (any_chain(second, [&](Chain chain) { return meet(front, chain); })) return common;
+  any_chain_from_the_back(second, [&](Chain later) {
+    bool past_front = false;
+    return any_chain(first, [&](Chain chain) { return std::exchange(past_front, true) && meet(chain, later); });
+  });
+  return common;
 }
 
 }  // namespace vek
