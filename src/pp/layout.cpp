@@ -132,7 +132,7 @@ class LayoutEngine {
       if (frame->prefix) prefix_end = *frame->prefix;
     }
     layout_.write(end, std::move(kept), printer_);
-    next_write_ = layout_.unwritten_count() + std::max<std::size_t>(layout_.unwritten_count(), 4096);
+    next_write_ = layout_.unwritten_count() + std::max(layout_.unwritten_count(), texts_between_writes);
   }
 
   void absorb(Inner& inner, const Frame& frame, std::size_t movable_from) const {
@@ -467,8 +467,11 @@ class LayoutEngine {
   const Expansion& expand_;
   LayoutPrinter& printer_;
   Layout layout_;
-  std::vector<Frame> frames_;   // of the boxes under way, outermost first
-  std::size_t next_write_ = 0;  // how many texts may wait to be written before it is time to look again
+  std::vector<Frame> frames_;  // of the boxes under way, outermost first
+  // How many texts may wait to be written before it is time to look again. A condition of a line or two is written
+  // only when it is laid out.
+  static constexpr std::size_t texts_between_writes = 4096;
+  std::size_t next_write_ = texts_between_writes;
   Coord cursor_;
   int indent_ = 0;
   bool newline_pending_ = false;                // a comment has ended the line: the next visible text starts a new one
