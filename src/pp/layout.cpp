@@ -9,15 +9,12 @@
 #include <span>
 #include <utility>
 
+#include "pp/one_line.h"
 #include "pp/output.h"
 #include "support/heap.h"
 
 namespace vek {
 namespace {
-
-constexpr int indent_step = 2;
-
-int width_of(std::string_view text) { return static_cast<int>(text.size()); }
 
 // The blanks and tabs at the end of a comment, as in `-- to do `, take no room: the blank that follows a comment is
 // not written after them, so that the comment reads back as it stands and takes the same room when printed again.
@@ -487,8 +484,10 @@ class LayoutEngine {
 
 void print_box(std::ostream& out, Box box, int width, const Expansion& expand) {
   LayoutPrinter printer(out);
+  const Box expanded = expand(box);
+  if (print_on_one_line(printer, expanded, width, expand)) return;
   LayoutEngine engine(width, expand, printer);
-  engine.layout_box(expand(box), BoxKind::h_box);
+  engine.layout_box(expanded, BoxKind::h_box);
   engine.finish();
 }
 

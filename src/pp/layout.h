@@ -14,6 +14,11 @@
 
 namespace vek {
 
+// How far right of its list an indented item goes.
+inline constexpr int indent_step = 2;
+
+inline int width_of(std::string_view text) { return static_cast<int>(text.size()); }
+
 // A place in the output, counted from 0, or the offset between two places.
 struct Coord {
   int line = 0;
