@@ -28,9 +28,14 @@ class OneLine {
     return false;  // a comment, or a deferred box
   }
 
+  // An empty text where the one before it ends prints nothing.
   void print(LayoutPrinter& printer) const {
-    for (const Placed& placed : placed_)
+    int end_of_last = 0;
+    for (const Placed& placed : placed_) {
+      if (placed.text.empty() && placed.column == end_of_last) continue;
       printer.print({placed.text.data(), static_cast<std::uint32_t>(placed.text.size()), {}, 0, 0}, {0, placed.column});
+      end_of_last = placed.column + width_of(placed.text);
+    }
     printer.finish();
   }
 
