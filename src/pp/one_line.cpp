@@ -48,7 +48,7 @@ class OneLine {
   // Neither a blank at the end of the line nor a soft gap that fills it: the line has room for both.
   bool place_text(std::string_view text) {
     if (text == soft_gap && full_ - cursor_ < width_of(soft_gap)) return false;
-    placed_.push_back({text, cursor_});
+    placed_.push_back({text, cursor_ + leads_});
     cursor_ += width_of(text);
     return cursor_ < full_;
   }
@@ -95,14 +95,14 @@ class OneLine {
   }
 
   // A box in the middle of the line is tried at the indentation of the next one, and comes back up by its lead if it
-  // fits there whole.
+  // fits there whole; its texts are placed where they come back to.
   bool layout_breakable_box(const box::box& group) {
     const int lead = cursor_ - indent_;
-    const std::size_t first = placed_.size();
     cursor_ = indent_;
+    leads_ += lead;
     if (!place_open(group.open) || !layout_items(group.items, group.separator)) return false;
     if (cursor_ + lead >= full_) return false;
-    for (std::size_t placed = first; placed < placed_.size(); ++placed) placed_[placed].column += lead;
+    leads_ -= lead;
     cursor_ += lead;
     return true;
   }
@@ -110,8 +110,9 @@ class OneLine {
   const int full_;  // the cursor's column when the line is exactly full
   const Expansion& expand_;
   SmallVector<Placed, 64> placed_;
-  int cursor_ = 0;  // the column
+  int cursor_ = 0;  // the column, on the line on which the boxes under way are tried
   int indent_ = 0;
+  int leads_ = 0;  // of the boxes under way that are tried on the next line: how far right of the cursor a text ends up
 };
 
 }  // namespace
