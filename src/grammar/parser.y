@@ -640,7 +640,8 @@ prefix_form:
 %nterm <value> primary_expr collection_expr structured_expr;
 primary_expr:
   value_literal                                         { $$ = value_expr::literal_expr{@1, $1}; }
-| name                                                  { $$ = value_expr::named_val{@1, $1}; }
+| IDENT                                                 { $$ = value_expr::named_val{@1, name::name{@1, *$1}}; }
+| name_form                                             { $$ = value_expr::named_val{@1, $1}; }
 | name "`"                                              { $$ = value_expr::pre_name{@2, $1}; }
 | name "?"                                              { $$ = value_expr::input{@2, $1}; }
 | "chaos"                                               { $$ = value_expr::chaos{@1}; }
@@ -936,10 +937,15 @@ several_inner_patterns:
 
 // ---- Names
 
-%nterm <name> name;
+%nterm <name> name name_form;
+// Where a lone identifier is most often met, the rule takes it as an IDENT, and the other names as a `name_form`.
 name:
   IDENT                                                 { $$ = name::name{@1, *$1}; }
-| "(" op ")"                                            { $$ = name::name{@3, *$2}; }
+| name_form
+;
+
+name_form:
+  "(" op ")"                                            { $$ = name::name{@3, *$2}; }
 | qualifier IDENT                                       { $$ = name::qual_name{@2, $1, *$2}; }
 | qualifier "(" op ")"                                  { $$ = name::qual_name{@4, $1, *$3}; }
 ;
