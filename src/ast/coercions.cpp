@@ -40,8 +40,8 @@ std::optional<Coercions> dropped_from(TypeEntry* head, Coercions chains) {
 
 bool passes_through(Coercions chains, TypeEntry* entry) {
   if (chains.empty()) return false;
-  if (chains.is_step() && chains.head() == entry) return true;
-  return passes_through(chains.first(), entry) || passes_through(chains.second(), entry);
+  if (!chains.is_step()) return passes_through(chains.first(), entry) || passes_through(chains.second(), entry);
+  return chains.head() == entry || passes_through(chains.onward(), entry);
 }
 
 bool any_chain(Coercions chains, FunctionRef<bool(std::span<TypeEntry* const>)> visit) {
@@ -61,9 +61,12 @@ void for_each_first_entry(Coercions chains, FunctionRef<void(TypeEntry*)> visit)
 
 void for_each_entry(Coercions chains, FunctionRef<void(TypeEntry*)> visit) {
   if (chains.empty()) return;
-  if (chains.is_step()) visit(chains.head());
-  for_each_entry(chains.first(), visit);
-  for_each_entry(chains.second(), visit);
+  if (!chains.is_step()) {
+    for_each_entry(chains.first(), visit);
+    return for_each_entry(chains.second(), visit);
+  }
+  visit(chains.head());
+  for_each_entry(chains.onward(), visit);
 }
 
 Coercions drop_chain_headed_by(TypeEntry* head, Coercions chains) {

@@ -41,9 +41,9 @@ class Coercions {
 };
 
 struct Coercions::Node {
-  TypeEntry* head;  // null for a join
-  Coercions onward;
-  Coercions second;
+  TypeEntry* head;   // null for a join
+  Coercions onward;  // or a join's first part
+  Coercions second;  // empty for a step
 };
 
 inline Coercions Coercions::step(TypeEntry* head, Coercions onward) {
