@@ -94,6 +94,38 @@ ListedEntries with_listed_part(ListedEntries after, const basic_env& part) {
 
 }  // namespace
 
+TypeId parameter_sort(TypeExpr type) {
+  const auto* function = strip_brackets_and_subtypes(type).as<type_expr::fun>();
+  if (!function) return nullptr;
+  const auto* name = strip_brackets_and_subtypes(function->parameter).as<type_expr::defined>();
+  return name && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+}
+
+SlotIndex::Key overload_key(IdOrOp name, TypeId sort) {
+  return name.number() * 0x9E3779B1U + (sort ? 2 * sort->position.point + 1 : 0);
+}
+
+SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId> sorts) {
+  SmallVector<SlotIndex::Key, 4> keys{overload_key(name, nullptr)};
+  for (const TypeId sort : sorts)
+    if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
+  return keys;
+}
+
+SlotIndex::Key other_kinds_key(IdOrOp name) { return overload_key(name, nullptr) + 2; }
+
+SlotIndex::Key offer_key(const Offer* offer) {
+  if (!offer->part || offer->kinds != kind_bit<ValueId>) return other_kinds_key(offer->name);
+  TypeId common = nullptr;
+  bool first = true;
+  offer->part->values().for_each_named(offer->inside, [&](ValueId value) {
+    const TypeId sort = parameter_sort(value->type);
+    common = first || sort == common ? sort : nullptr;
+    first = false;
+  });
+  return overload_key(offer->name, common);
+}
+
 OfferIndex::Scratch::Scratch(OfferIndex& index, const Heap& heap) : index_(index), keys_{&heap} {
   index.scratch_ = index.declared_kinds_.scratch = &keys_;
 }
