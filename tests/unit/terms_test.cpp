@@ -62,8 +62,9 @@ SlotIndex::Key position_in_threes(TypeId entry) { return entry->position.point %
 
 // Entries of several keys come newest first, within the view, as if one key, and no further than the visit asks.
 TEST_F(Terms, DeclarationsFindEntriesOfSeveralKeysNewestFirst) {
+  const auto entry = [](int n) { return new_type_id(Pos{static_cast<std::uint32_t>(n)}, numbered_name("t", n)); };
   std::vector<Declarations<TypeId>> views{{}};
-  for (std::uint32_t n = 0; n < 40; ++n) views.push_back(views.back().with(new_type_id(Pos{n}, numbered_name("t", n))));
+  for (int n = 0; n < 40; ++n) views.push_back(views.back().with(entry(n)));
   const auto found = [](const Declarations<TypeId>& view, std::vector<SlotIndex::Key> keys, std::size_t most) {
     std::vector<std::uint32_t> points;
     view.find_keyed<position_in_threes>(keys, [&](TypeId entry) {
