@@ -78,6 +78,16 @@ class Declarations {
     return longer;
   }
 
+  // The view one longer, if its store holds next an entry that `same` takes: a view made again from a shorter one then
+  // shares the store, where a copy of the entries after it would be made.
+  template <class Same>
+  std::optional<Declarations> longer_if(Same same) const {
+    if (!store_ || store_->size == size_ || !same(store_->entries[size_])) return std::nullopt;
+    Declarations longer = *this;
+    ++longer.size_;
+    return longer;
+  }
+
   bool empty() const { return size_ == 0; }
   Slot size() const { return size_; }
 

@@ -44,6 +44,8 @@ SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId
 // a variable f finds none without reading one of them.
 SlotIndex::Key offer_key(const Offer* offer);
 SlotIndex::Key other_kinds_key(IdOrOp name);
+// The sort that all the meanings of a record of values take, if they all take one.
+TypeId common_parameter_sort(const Offer& offer);
 
 // An entry of a class, with its place among those that the class lists.
 struct ListedEntry {
