@@ -7,6 +7,8 @@ namespace vek {
 
 void SlotIndex::catch_up(Slot count, FunctionRef<Key(Slot)> key_of) {
   if (2 * count > capacity_) {
+    give_back_array(cells_, capacity_);
+    give_back_array(earlier_, capacity_ / 2);
     capacity_ = std::bit_ceil(2 * count);
     cells_ = make_array<Cell>(capacity_);
     earlier_ = make_array<Slot>(capacity_ / 2);

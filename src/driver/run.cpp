@@ -52,6 +52,7 @@ void run_job(const Options& options, std::size_t stack_size, std::ostream& out, 
   SourceFiles files(open_source_file(options.source_file));
   const Specification specification = parse_source(files, positions, diagnostics, parse_settings(options, stack_size));
   check_module_name(diagnostics, specification.top, *files.main().file);
+  if (!options.pretty_print_mode) files.close();  // only the pretty printer reads a text again
 
   if (options.pretty_print_mode) {
     pretty_print_modules(out, specification.top, files.main().text, options.line_length);

@@ -1,7 +1,8 @@
-// The keywords and symbols. They are spelled once, in the rules of parser.y, and the scanner learns them from there.
+// The keywords and symbols. They are spelled once, in the rules of parser.y, and the scanner learns them from here.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,14 +26,27 @@ class FixedTokenTable {
   // The code of the keyword that this word is, or 0.
   int keyword_code(Ident word) const { return word.number() < keywords_.size() ? keywords_[word.number()] : 0; }
 
-  // The longest fixed token, keywords apart, at the start of a text that is not empty; null if there is none.
-  const FixedToken* longest_symbol(std::string_view text) const;
+  // The longest fixed token, keywords apart, at the start of a text that is not empty.
+  struct Symbol {
+    std::size_t length = 0;  // 0 if there is none
+    int code = 0;
+  };
+  Symbol longest_symbol(std::string_view text) const;
 
  private:
   FixedTokenTable();
 
-  std::vector<int> keywords_;                           // by the number of the identifier
-  std::array<std::vector<FixedToken>, 256> symbols_{};  // by the first byte, longest first
+  // A symbol as the word of its first eight bytes, with a mask of the bytes that it has, and the rest.
+  struct Head {
+    std::uint64_t bytes;
+    std::uint64_t mask;
+    std::string_view rest;  // after those eight
+    Symbol symbol;
+  };
+
+  std::vector<int> keywords_;                     // by the number of the identifier
+  std::vector<FixedToken> tokens_;                // which `Head::rest` points into
+  std::array<std::vector<Head>, 256> symbols_{};  // by the first byte, longest first
 };
 
 }  // namespace vek

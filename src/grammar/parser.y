@@ -483,23 +483,30 @@ axiom_name:
 
 // ---- Type expressions, from the loosest binding to the tightest
 
-%nterm <type> type_expr product_type collection_type primary_type;
+// Each level names the forms of every tighter one (a `..._form` holds a level's own), so that a phrase becomes the level
+// that it stands at in one step of the parser, which costs as much as a term: `Int` in `Int -> Bool` is a `product_type`
+// at once.
+%nterm <type> type_expr product_type collection_type collection_form product_form primary_type;
 type_expr:
-  product_type
+  primary_type
+| collection_form
+| product_form
 | product_type "-m->" type_expr                         { $$ = type_expr::fin_map{$1, $3}; }
 | product_type "-~m->" type_expr                        { $$ = type_expr::infin_map{$1, $3}; }
 | product_type function_arrow opt_access_descs type_expr
                                                         { $$ = type_expr::function{$1, $2, {$3, $4}}; }
 ;
 
-product_type:
-  collection_type
-| several_factors                                       { $$ = type_expr::product{$1}; }
+product_type: primary_type | collection_form | product_form;
+
+product_form:
+  several_factors                                       { $$ = type_expr::product{$1}; }
 ;
 
-collection_type:
-  primary_type
-| primary_type "-set"                                   { $$ = type_expr::fin_set{$1}; }
+collection_type: primary_type | collection_form;
+
+collection_form:
+  primary_type "-set"                                   { $$ = type_expr::fin_set{$1}; }
 | primary_type "-infset"                                { $$ = type_expr::infin_set{$1}; }
 | primary_type "-list"                                  { $$ = type_expr::fin_list{$1}; }
 | primary_type "-inflist"                               { $$ = type_expr::infin_list{$1}; }
@@ -577,9 +584,13 @@ access:
 
 // ---- Value expressions, from the loosest binding to the tightest
 
-%nterm <value> value_expr concurrent_expr infix_expr prefix_expr;
+// As with types, each level names the forms of every tighter one: `a` in `a + b` is an `infix_expr` at once.
+%nterm <value> value_expr concurrent_expr concurrent_form infix_expr infix_form prefix_expr prefix_form;
 value_expr:
-  concurrent_expr
+  primary_expr
+| prefix_form
+| infix_form
+| concurrent_form
 | concurrent_expr "is" concurrent_expr opt_pre          { $$ = value_expr::equivalence{@4, $1, $3, $4}; }
 | concurrent_expr post opt_pre                          { $$ = value_expr::post{@3, $1, *$2, $3}; }
 | "-\\" lambda_parameter ":-" value_expr                { $$ = value_expr::function{@4, $2, $4}; }
@@ -589,9 +600,10 @@ value_expr:
 
 // Statements and the combinators between them, by the precedence declared above: one phrase for both levels.
 // `a || b ; c` is `a || (b ; c)`, and both group to the right.
-concurrent_expr:
-  infix_expr
-| name ":=" infix_expr                                  { $$ = value_expr::assignment{@3, $1, $3}; }
+concurrent_expr: primary_expr | prefix_form | infix_form | concurrent_form;
+
+concurrent_form:
+  name ":=" infix_expr                                  { $$ = value_expr::assignment{@3, $1, $3}; }
 | name "!" infix_expr                                   { $$ = value_expr::output{@3, $1, $3}; }
 | concurrent_expr concurrency_op concurrent_expr %prec "||"
                                                         { $$ = value_expr::stmt_infix{@3, $1, $2, $3}; }
@@ -601,9 +613,10 @@ concurrent_expr:
 
 // The binary operators, by the precedence declared above: one phrase for all levels, so that a lone operand is
 // reduced once and not once a level. A disambiguation `e : T` binds tighter than any of them.
-infix_expr:
-  prefix_expr
-| prefix_expr ":" type_expr                             { $$ = value_expr::disamb{@3, $1, $3}; }
+infix_expr: primary_expr | prefix_form | infix_form;
+
+infix_form:
+  prefix_expr ":" type_expr                             { $$ = value_expr::disamb{@3, $1, $3}; }
 | infix_expr implies_op infix_expr    %prec "=>"        { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
 | infix_expr or_op infix_expr         %prec "\\/"       { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
 | infix_expr and_op infix_expr        %prec "/\\"       { $$ = value_expr::ax_infix{@3, $1, $2, $3}; }
@@ -615,9 +628,10 @@ infix_expr:
 ;
 
 // An application binds tighter than a prefix operator: `card f(x)` is `card (f(x))`.
-prefix_expr:
-  primary_expr
-| primary_expr actual_groups                            { $$ = value_expr::application{@2, $1, $2}; }
+prefix_expr: primary_expr | prefix_form;
+
+prefix_form:
+  primary_expr actual_groups                            { $$ = value_expr::application{@2, $1, $2}; }
 | "~" prefix_expr                                       { $$ = value_expr::ax_prefix{@2, LogicalConnective::not_, $2}; }
 | prefix_op prefix_expr                                 { $$ = value_expr::val_prefix{@2, $1, $2}; }
 | sign_op prefix_expr                                   { $$ = value_expr::val_prefix{@2, $1, $2}; }
@@ -626,7 +640,8 @@ prefix_expr:
 %nterm <value> primary_expr collection_expr structured_expr;
 primary_expr:
   value_literal                                         { $$ = value_expr::literal_expr{@1, $1}; }
-| name                                                  { $$ = value_expr::named_val{@1, $1}; }
+| IDENT                                                 { $$ = value_expr::named_val{@1, name::name{@1, *$1}}; }
+| name_form                                             { $$ = value_expr::named_val{@1, $1}; }
 | name "`"                                              { $$ = value_expr::pre_name{@2, $1}; }
 | name "?"                                              { $$ = value_expr::input{@2, $1}; }
 | "chaos"                                               { $$ = value_expr::chaos{@1}; }
@@ -922,10 +937,15 @@ several_inner_patterns:
 
 // ---- Names
 
-%nterm <name> name;
+%nterm <name> name name_form;
+// Where a lone identifier is most often met, the rule takes it as an IDENT, and the other names as a `name_form`.
 name:
   IDENT                                                 { $$ = name::name{@1, *$1}; }
-| "(" op ")"                                            { $$ = name::name{@3, *$2}; }
+| name_form
+;
+
+name_form:
+  "(" op ")"                                            { $$ = name::name{@3, *$2}; }
 | qualifier IDENT                                       { $$ = name::qual_name{@2, $1, *$2}; }
 | qualifier "(" op ")"                                  { $$ = name::qual_name{@4, $1, *$3}; }
 ;

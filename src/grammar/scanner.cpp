@@ -104,9 +104,9 @@ Token Scanner::read_number() {
 }
 
 Token Scanner::read_symbol() {
-  const FixedToken* symbol = fixed_->longest_symbol(rest());
-  if (!symbol) return take(TokenKind::illegal, 1);
-  return take(TokenKind::fixed, symbol->text.size(), {}, symbol->code);
+  const FixedTokenTable::Symbol symbol = fixed_->longest_symbol(rest());
+  if (symbol.length == 0) return take(TokenKind::illegal, 1);
+  return take(TokenKind::fixed, symbol.length, {}, symbol.code);
 }
 
 Token Scanner::read_char_literal() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <utility>
 
 #include "grammar/lexemes.h"
@@ -29,29 +30,27 @@ ContextItem make_module_file(std::string_view path) {
 }
 
 // Carriage returns are dropped, and a Ctrl-Z ends the text.
-std::string_view drop_line_end_and_file_end_marks(char* text, std::size_t size) {
+void drop_line_end_and_file_end_marks(std::string& text) {
   constexpr char ctrl_z = 26;
-  const std::string_view read(text, size);
-  const std::size_t end = std::min(read.find(ctrl_z), size);
-  if (read.substr(0, end).find('\r') == std::string_view::npos) return read.substr(0, end);
-  return {text, static_cast<std::size_t>(std::remove(text, text + end, '\r') - text)};
+  text.resize(std::min(text.find(ctrl_z), text.size()));
+  if (text.find('\r') != std::string::npos) text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
 }
 
 [[noreturn]] void cannot_read(const std::string& path) { fatal_error("cannot read source file: '" + path + "'"); }
 
-// Room in the term heap for a text of this size. A text too large for memory or for positions cannot be read.
-char* text_room(const std::string& path, std::size_t size) {
+// Makes room for a text of this size. A text too large for memory or for positions cannot be read.
+void make_room(const std::string& path, std::string& text, std::size_t size) {
   constexpr std::size_t too_large = std::size_t{512} << 20;
   if (size > too_large) cannot_read(path);
   try {
-    return static_cast<char*>(Heap::allocate(size));
-  } catch (const InternalFailure&) {
+    text.resize(size);
+  } catch (const std::bad_alloc&) {
     cannot_read(path);
   }
 }
 
 // Nothing if the path is not a file that can be opened.
-std::optional<std::string_view> read_source(const std::string& path) {
+std::optional<std::string> read_source(const std::string& path) {
   std::error_code no_size;
   if (std::filesystem::is_directory(path, no_size)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
@@ -59,16 +58,17 @@ std::optional<std::string_view> read_source(const std::string& path) {
 
   // One read does for an ordinary file. A pipe has no size, and a device may have no end.
   const std::size_t expected_size = std::filesystem::file_size(path, no_size);
-  std::size_t room = no_size ? 4096 : expected_size + 1;
-  char* text = text_room(path, room);
+  std::string text;
+  make_room(path, text, no_size ? 4096 : expected_size + 1);
   std::size_t filled = 0;
-  while (in.read(text + filled, static_cast<std::streamsize>(room - filled))) {
-    char* larger = text_room(path, 2 * room);
-    text = std::copy_n(text, room, larger) - room;
-    filled = std::exchange(room, 2 * room);
+  while (in.read(text.data() + filled, static_cast<std::streamsize>(text.size() - filled))) {
+    filled = text.size();
+    make_room(path, text, 2 * filled);
   }
   if (!in.eof()) cannot_read(path);
-  return drop_line_end_and_file_end_marks(text, filled + static_cast<std::size_t>(in.gcount()));
+  text.resize(filled + static_cast<std::size_t>(in.gcount()));
+  drop_line_end_and_file_end_marks(text);
+  return text;
 }
 
 }  // namespace
@@ -102,12 +102,12 @@ SourceFile open_source_file(const std::string& argument) {
     fatal_error("'" + argument + "' is not a correct VEK source file name");
 
   const std::string path = has_extension ? argument : argument + ".vek";
-  const std::optional<std::string_view> text = read_source(path);
+  std::optional<std::string> text = read_source(path);
   if (!text) fatal_error("cannot open source file: '" + path + "'");
-  return {make_module_file(path), *text};
+  return {make_module_file(path), std::move(*text)};
 }
 
-SourceFiles::SourceFiles(SourceFile main) : main_(main), keys_{module_key(main_.file->module)} {}
+SourceFiles::SourceFiles(SourceFile main) : main_(std::move(main)), keys_{module_key(main_.file->module)} {}
 
 ContextItem SourceFiles::module_file_from_path(std::string_view path) const {
   const std::string_view current_directory = library_file_ ? library_file_->file->directory : "";
@@ -123,9 +123,14 @@ const SourceFile* SourceFiles::open_next_module_file() {
   if (next_ == listed_.size()) return nullptr;
   const ContextItem file = listed_[next_++];
   const std::string path = module_file_path_text(*file) + ".vek";
-  const std::optional<std::string_view> text = read_source(path);
+  std::optional<std::string> text = read_source(path);
   if (!text) fatal_error("cannot find VEK file '" + path + "'");
-  return &library_file_.emplace(SourceFile{file, *text});
+  return &library_file_.emplace(SourceFile{file, std::move(*text)});
+}
+
+void SourceFiles::close() {
+  std::string().swap(main_.text);  // an assignment would keep the room
+  library_file_.reset();
 }
 
 }  // namespace vek

@@ -21,9 +21,10 @@ std::string module_file_path_text(const ModuleFile& file);
 // Drops each folder that is followed by "/../", if its name begins with a letter or a digit.
 std::string normalise_path(std::string_view path);
 
+// The text is not on the term heap, since no term refers to it: it ends with the file, once the scanner is done.
 struct SourceFile {
   ContextItem file;
-  std::string_view text;  // in the term heap, without carriage returns, and up to the first Ctrl-Z
+  std::string text;  // without carriage returns, and up to the first Ctrl-Z
 };
 
 // The file that the command line names, with or without its extension. Fatal if it cannot be read.
@@ -44,6 +45,9 @@ class SourceFiles {
 
   // The next listed file, which stays valid until the next call; null when none is left. Fatal if it cannot be read.
   const SourceFile* open_next_module_file();
+
+  // Ends the texts of the files read, which only the scanner and the pretty printer read.
+  void close();
 
  private:
   SourceFile main_;

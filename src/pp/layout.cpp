@@ -9,15 +9,12 @@
 #include <span>
 #include <utility>
 
+#include "pp/one_line.h"
 #include "pp/output.h"
 #include "support/heap.h"
 
 namespace vek {
 namespace {
-
-constexpr int indent_step = 2;
-
-int width_of(std::string_view text) { return static_cast<int>(text.size()); }
 
 // The blanks and tabs at the end of a comment, as in `-- to do `, take no room: the blank that follows a comment is
 // not written after them, so that the comment reads back as it stands and takes the same room when printed again.
@@ -132,7 +129,7 @@ class LayoutEngine {
       if (frame->prefix) prefix_end = *frame->prefix;
     }
     layout_.write(end, std::move(kept), printer_);
-    next_write_ = layout_.unwritten_count() + std::max<std::size_t>(layout_.unwritten_count(), 4096);
+    next_write_ = layout_.unwritten_count() + std::max(layout_.unwritten_count(), texts_between_writes);
   }
 
   void absorb(Inner& inner, const Frame& frame, std::size_t movable_from) const {
@@ -467,8 +464,11 @@ class LayoutEngine {
   const Expansion& expand_;
   LayoutPrinter& printer_;
   Layout layout_;
-  std::vector<Frame> frames_;   // of the boxes under way, outermost first
-  std::size_t next_write_ = 0;  // how many texts may wait to be written before it is time to look again
+  std::vector<Frame> frames_;  // of the boxes under way, outermost first
+  // How many texts may wait to be written before it is time to look again. A condition of a line or two is written
+  // only when it is laid out.
+  static constexpr std::size_t texts_between_writes = 4096;
+  std::size_t next_write_ = texts_between_writes;
   Coord cursor_;
   int indent_ = 0;
   bool newline_pending_ = false;                // a comment has ended the line: the next visible text starts a new one
@@ -484,8 +484,10 @@ class LayoutEngine {
 
 void print_box(std::ostream& out, Box box, int width, const Expansion& expand) {
   LayoutPrinter printer(out);
+  const Box expanded = expand(box);
+  if (print_on_one_line(printer, expanded, width, expand)) return;
   LayoutEngine engine(width, expand, printer);
-  engine.layout_box(expand(box), BoxKind::h_box);
+  engine.layout_box(expanded, BoxKind::h_box);
   engine.finish();
 }
 

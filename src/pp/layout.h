@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -14,6 +13,11 @@
 #include "support/failure.h"
 
 namespace vek {
+
+// How far right of its list an indented item goes.
+inline constexpr int indent_step = 2;
+
+inline int width_of(std::string_view text) { return static_cast<int>(text.size()); }
 
 // A place in the output, counted from 0, or the offset between two places.
 struct Coord {
@@ -55,6 +59,9 @@ class Layout {
     std::size_t index;
     Coord previous;  // where the text before the part begins
   };
+
+  // Most layouts are of a condition of a line or two.
+  Layout() { texts_.reserve(64); }
 
   Mark mark() {
     marked_ = text_count();
@@ -119,10 +126,10 @@ class Layout {
       std::size_t used;
       std::size_t texts_end;  // the index after its last text
     };
-    std::deque<Block> blocks_;
+    std::vector<Block> blocks_;
   };
 
-  std::deque<Text> texts_;  // those not yet written
+  std::vector<Text> texts_;  // those not yet written, which a write takes from the front
   Characters characters_;
   std::size_t written_ = 0;                         // how many are
   Coord written_end_;                               // where the last written text begins

@@ -50,7 +50,7 @@ bool LayoutPrinter::would_be_commented_out(const Layout::Text& text) const {
 
 bool LayoutPrinter::needs_blank_before(std::string_view text) const {
   if (!touching_role_ || in_line_comment_ || is_white(text)) return false;
-  if (touching_role_ == TextRole::code) return run_together(touching_, text);
+  if (touching_role_ == TextRole::code) return run_together(touching(), text);
   return touching_role_ == TextRole::open_block_comment;
 }
 
@@ -74,8 +74,8 @@ void LayoutPrinter::write(const Layout::Text& text) {
     margin_ = cursor_.column;
   }
   if (needs_blank_before(text.characters())) buffer_ += ' ';
+  touching_start_ = buffer_.size();
   buffer_ += text.characters();
-  touching_.assign(text.characters());
   touching_role_ = is_white(text.characters()) ? std::nullopt : std::optional(text.role());
   after_white_comment_ = text.role() != TextRole::code && ends_in_white(text.characters());
   cursor_.column += static_cast<int>(text.characters().size());
@@ -109,18 +109,24 @@ void Layout::write(std::size_t end, std::vector<std::size_t> kept, LayoutPrinter
   for (const std::size_t index : kept)
     if (index < end && (still_kept.empty() || still_kept.back().first != index))
       still_kept.emplace_back(index, text(index));
-  for (; written_ < end; ++written_, texts_.pop_front()) {
-    written_end_ = written_end_ + texts_.front().step;
-    printer.print(texts_.front(), written_end_);
+  const auto newly_written = texts_.begin() + static_cast<std::ptrdiff_t>(end - written_);
+  for (auto text = texts_.begin(); text != newly_written; ++text) {
+    written_end_ = written_end_ + text->step;
+    printer.print(*text, written_end_);
   }
+  texts_.erase(texts_.begin(), newly_written);
+  written_ = end;
   kept_ = std::move(still_kept);
   characters_.written(written_);
 }
 
+// Most layouts are of a condition of a line or two; a module's take blocks of up to 64 KiB.
 const char* Layout::Characters::copy(std::string_view text, std::size_t index) {
-  constexpr std::size_t block_size = std::size_t{1} << 16;
+  constexpr std::size_t first_block_size = std::size_t{1} << 10;
+  constexpr std::size_t largest_block_size = std::size_t{1} << 16;
   if (blocks_.empty() || blocks_.back().size - blocks_.back().used < text.size()) {
-    const std::size_t size = std::max(block_size, text.size());
+    const std::size_t next = blocks_.empty() ? first_block_size : std::min(2 * blocks_.back().size, largest_block_size);
+    const std::size_t size = std::max(next, text.size());
     blocks_.push_back({std::make_unique_for_overwrite<char[]>(size), size, 0, 0});
   }
   Block& block = blocks_.back();
@@ -132,7 +138,10 @@ const char* Layout::Characters::copy(std::string_view text, std::size_t index) {
 }
 
 void Layout::Characters::written(std::size_t count) {
-  while (blocks_.size() > 1 && blocks_.front().texts_end <= count) blocks_.pop_front();
+  if (blocks_.empty()) return;
+  const auto written_blocks = std::ranges::find_if(blocks_.begin(), std::prev(blocks_.end()),
+                                                   [&](const Block& block) { return block.texts_end > count; });
+  blocks_.erase(blocks_.begin(), written_blocks);
 }
 
 }  // namespace vek

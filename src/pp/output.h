@@ -12,7 +12,8 @@ namespace vek {
 
 class LayoutPrinter {
  public:
-  explicit LayoutPrinter(std::ostream& out) : out_(out) {}
+  // A condition's text of a line or two is written in one piece.
+  explicit LayoutPrinter(std::ostream& out) : out_(out) { buffer_.reserve(1 << 10); }
 
   void print(const Layout::Text& text, Coord place);
 
@@ -23,6 +24,7 @@ class LayoutPrinter {
   bool is_behind(Coord place) const { return place.line < cursor_.line || place.column + shift_ < cursor_.column; }
   bool would_be_commented_out(const Layout::Text& text) const;
   bool needs_blank_before(std::string_view text) const;
+  std::string_view touching() const { return std::string_view(buffer_).substr(touching_start_); }
   void continue_below(Coord place);
   void move_to(int column);
   void write(const Layout::Text& text);
@@ -32,10 +34,10 @@ class LayoutPrinter {
   std::ostream& out_;
   std::string buffer_;
   Coord cursor_;
-  int shift_ = 0;                          // how far right of their places the texts of this line are written
-  int margin_ = 0;                         // the indentation of the last line that holds a text
-  std::string touching_;                   // the text that ends at the cursor, if there is one
-  std::optional<TextRole> touching_role_;  // and its role
+  int shift_ = 0;                   // how far right of their places the texts of this line are written
+  int margin_ = 0;                  // the indentation of the last line that holds a text
+  std::size_t touching_start_ = 0;  // where in the buffer the text that ends at the cursor begins, if there is one
+  std::optional<TextRole> touching_role_;  // and its role; a line that ends is written, and touches nothing
   bool line_has_text_ = false;
   bool in_line_comment_ = false;
   // The last text is a comment that ends in a blank or a tab, as in `-- to do `. The blanks that the layout puts after

@@ -56,7 +56,7 @@ void Diagnostics::report_fatal_at(Pos pos, std::string_view text) const {
 
 void Diagnostics::begin_confidence_condition(Pos pos) {
   ++cc_count_;
-  out_ << positions_.position_text(pos) << "CC:\n";
+  out_ << positions_.position_text(pos).append("CC:\n");
 }
 
 Trial::Trial(Diagnostics& diagnostics) : diagnostics_(diagnostics), errors_before_(diagnostics.trial_errors_) {

@@ -48,6 +48,20 @@ void Heap::new_heap_block(std::size_t at_least) {
   limit_ = memory + size;
 }
 
+void* Heap::allocate_apart(std::size_t size) {
+  size += sizeof(Block);
+  void* memory = std::malloc(size);
+  if (!memory) throw InternalFailure("HEAP STORAGE FULL");
+  Block*& behind_newest = newest_ ? newest_->previous : newest_;
+  behind_newest = new (memory) Block{behind_newest, size};
+  return behind_newest + 1;
+}
+
+void Heap::free_apart(void* memory) {
+  for (Block** link = &newest_; *link; link = &(*link)->previous)
+    if (*link + 1 == memory) return std::free(std::exchange(*link, (*link)->previous));
+}
+
 bool Heap::holds(const void* address) const {
   const auto at = reinterpret_cast<std::uintptr_t>(address);
   for (const Block* block = newest_; block; block = block->previous)

@@ -9,8 +9,9 @@
 
 namespace vek {
 
-// While a Heap exists, allocations come from it; they all end with it. A run has one, so a term must never be kept
-// in a static variable. A scratch heap is one made while another exists, and ends before it.
+// While a Heap exists, allocations come from it; they all end with it, but a large array that is given back before. A
+// run has one, so a term must never be kept in a static variable. A scratch heap is one made while another exists, and
+// ends before it.
 class Heap {
  public:
   // A heap that is to hold little starts with a small block; the blocks double up to a megabyte.
@@ -22,10 +23,16 @@ class Heap {
   static constexpr std::size_t alignment = alignof(void*);
 
   static void* allocate(std::size_t size) {
-    size = (size + alignment - 1) & ~(alignment - 1);
+    size = rounded(size);
     Heap& heap = *current_;
+    if (size >= large_size) return heap.allocate_apart(size);
     if (size > static_cast<std::size_t>(heap.limit_ - heap.cursor_)) heap.new_heap_block(size);
     return std::exchange(heap.cursor_, heap.cursor_ + size);
+  }
+
+  // Frees a large allocation of this size that nothing uses any more; a smaller one stays until the heap ends.
+  void give_back(void* memory, std::size_t size) {
+    if (rounded(size) >= large_size) free_apart(memory);
   }
 
   // The heap that allocations come from now.
@@ -53,7 +60,14 @@ class Heap {
     std::size_t size;
   };
 
+  // A large allocation has a block of its own, of small pages, behind the newest: it leaves no part of a block unused
+  // that huge pages would count, and it can be given back, as an index that is made anew in a larger array is.
+  static constexpr std::size_t large_size = std::size_t{64} << 10;
+
+  static constexpr std::size_t rounded(std::size_t size) { return (size + alignment - 1) & ~(alignment - 1); }
   void new_heap_block(std::size_t at_least);
+  void* allocate_apart(std::size_t size);
+  void free_apart(void* memory);
 
   static inline Heap* current_ = nullptr;
 
@@ -76,6 +90,12 @@ T* make(Fields&&... fields) {
 template <HeapStorable T>
 T* make_array(std::size_t count) {
   return new (Heap::allocate(count * sizeof(T))) T[count]();  // NOLINT(bugprone-sizeof-expression): T may be a pointer
+}
+
+// An array of the current heap that a larger one replaces.
+template <HeapStorable T>
+void give_back_array(T* array, std::size_t count) {
+  if (array) Heap::current().give_back(array, count * sizeof(T));  // NOLINT(bugprone-sizeof-expression): as above
 }
 
 // A copy of the text that lives as long as the terms that refer to it.

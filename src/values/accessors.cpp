@@ -92,10 +92,10 @@ List<ValueId> make_param_entries(Pos pos, List<TypeExpr> types) {
 Construction::Construction(const Context& cx, ValueId constructor, Pos pos, List<TypeExpr> types, FunctionArrow arrow,
                            ValueId other_constant)
     : constructor(constructor),
-      components(make_param_entries(pos, types)),
+      with_definitions(cx.options.cc_enabled() && constructor),
+      components(with_definitions ? make_param_entries(pos, types) : List<ValueId>{}),
       arrow(arrow),
-      other_constant(other_constant),
-      with_definitions(cx.options.cc_enabled() && constructor) {}
+      other_constant(other_constant) {}
 
 const ValueDefinition& definition_of(const Context& cx, ValueId value) {
   if (value->accessor && value->definition.is<value_definition::no_def>())

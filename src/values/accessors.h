@@ -15,10 +15,10 @@ struct Construction {
                ValueId other_constant = nullptr);
 
   ValueId constructor;
-  List<ValueId> components;          // x1_, x2_, ...
+  bool with_definitions;             // whether the accessors are given their definitions
+  List<ValueId> components;          // x1_, x2_, ..., if they are
   FunctionArrow arrow;               // partial if the type has other variants
   ValueId other_constant = nullptr;  // the only other variant, if that is a constant
-  bool with_definitions;             // whether the accessors are given their definitions
 
   // x1_, x2_, ... as the patterns of c(x1_, x2_) and as its arguments, once the first definition is written out: most
   // records have none of theirs asked for.

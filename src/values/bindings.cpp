@@ -56,10 +56,16 @@ void define_product_binding(Context& cx, Pos pos, List<Binding> bindings, TypeEx
   for (Binding binding : bindings) define_resolved_binding(cx, binding, type_expr::any{});
 }
 
+// The entry that the binding was entered as. A part is searched by name, which it is indexed by already.
+ValueId entered_as(const Context& cx, const binding::single& binding) {
+  if (!cx.scope.locals.empty()) return find_value_id_at_pos(binding.pos, cx.scope.locals.front());
+  return cx.scope.basic().values().find_if(binding.id, [&](ValueId id) { return id->position == binding.pos; });
+}
+
 TypeExpr binding_type(const Context& cx, Binding binding) {
   if (const auto* product = binding.as<binding::product>())
     return type_expr::product{map_list(product->bindings, [&](Binding inner) { return binding_type(cx, inner); })};
-  const ValueId id = find_value_id_at_pos(cx, binding.get<binding::single>().pos);
+  const ValueId id = entered_as(cx, binding.get<binding::single>());
   return id ? id->type : type_expr::any{};
 }
 

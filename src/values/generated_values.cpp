@@ -34,19 +34,21 @@ void imply_definition(ValueId id, const Construction* construction, ValueId comp
   if (id && construction) id->accessor = make<Accessor>(construction, component, reconstructs);
 }
 
-void define_component_accessors(Context& cx, TypeExpr type, List<Component> components,
+void define_component_accessors(Context& cx, TypeExpr type, List<Component> components, List<TypeExpr> types,
                                 const Construction& construction) {
   const Construction* shared = shared_construction(construction);
+  auto part_type = types.begin();
   auto entry = construction.components.begin();
   for (const Component& component : components) {
-    const ValueId part = *entry++;
+    const TypeExpr part = *part_type++;
+    const ValueId part_entry = shared ? *entry++ : nullptr;
     if (component.destructor)
-      imply_definition(define_function(cx, *component.destructor, type, construction.arrow, part->type), shared, part,
+      imply_definition(define_function(cx, *component.destructor, type, construction.arrow, part), shared, part_entry,
                        false);
     if (component.reconstructor) {
-      const TypeExpr parameter = type_expr::product{{part->type, type}};
-      imply_definition(define_function(cx, *component.reconstructor, parameter, construction.arrow, type), shared, part,
-                       true);
+      const TypeExpr parameter = type_expr::product{{part, type}};
+      imply_definition(define_function(cx, *component.reconstructor, parameter, construction.arrow, type), shared,
+                       part_entry, true);
     }
   }
 }
@@ -59,7 +61,7 @@ ValueId define_variant_values(Context& cx, TypeExpr type, const Variant& variant
 
   const List<TypeExpr> types = component_types(cx, variant.components);
   const ValueId constructor = name ? define_constructor(cx, *name, types, type) : nullptr;
-  define_component_accessors(cx, type, variant.components,
+  define_component_accessors(cx, type, variant.components, types,
                              Construction(cx, constructor, no_position, types, arrow, other_constant));
   return constructor;
 }
@@ -88,7 +90,7 @@ void define_values(Context& cx, TypeId id, const type_def::record& def) {
   const TypeExpr type = type_of_type_id(id);
   const List<TypeExpr> types = component_types(cx, def.components);
   if (const ValueId constructor = define_constructor(cx, {def.pos, make_mk_name(def.name)}, types, type))
-    define_component_accessors(cx, type, def.components,
+    define_component_accessors(cx, type, def.components, types,
                                Construction(cx, constructor, no_position, types, FunctionArrow::total));
 }
 
@@ -157,7 +159,8 @@ void define_union_coercion(Context& cx, TypeId id, const FoundChoice& choice, Un
                                      FunctionArrow::partial, choice_type);
   if (!to) return;
   const Construction construction(cx, from, choice.pos, {choice_type}, FunctionArrow::partial);
-  imply_definition(to, shared_construction(construction), construction.components.front(), false);
+  const Construction* shared = shared_construction(construction);
+  imply_definition(to, shared, shared ? shared->components.front() : nullptr, false);
   paths.complete_step_to(choice.id);
 }
 

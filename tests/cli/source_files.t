@@ -203,6 +203,20 @@ Carriage returns are not read, and a Ctrl-Z ends the text.
   Finished A
   vekck completed: 1 error message generated
 
+A file without a size, such as a pipe, is read to its end, however long.
+
+  $ rm A.vek; mkfifo A.vek
+  $ python3 -c "print('scheme A = class value x : Int = true' + ' ' * 10000 + ', y : Bool = 1 end')" > A.vek &
+  $ vekck A.vek
+  Checking A ... 
+  A.vek:1:34: Expected type Int
+  found type Bool
+  A.vek:1:10051: Expected type Bool
+  found type Int
+  Finished A
+  vekck completed: 2 error messages generated
+  $ wait; rm A.vek
+
 An empty file, or one of blanks only, is a syntax error at its end.
 
   $ : > A.vek; vekck A.vek

@@ -147,19 +147,21 @@ void ModuleGenerator::expand(std::string_view symbol, std::size_t budget, bool i
   const bool bracketed = in_operator && rule.by_precedence;  // so that the operands group as they were derived
   if (bracketed) emit("(", out);
   ++depth_;
-  expand_rule(symbol, rule, budget, out);
+  // `infix_expr: infix_form` passes an operand on to the operator rules of its one part.
+  expand_rule(symbol, rule, budget, rule.symbols.size() == 1 ? in_operator : rule.by_precedence, out);
   --depth_;
   if (bracketed) emit(")", out);
 }
 
-void ModuleGenerator::expand_rule(std::string_view head, const GrammarRule& rule, std::size_t budget, Text& out) {
+void ModuleGenerator::expand_rule(std::string_view head, const GrammarRule& rule, std::size_t budget, bool in_operator,
+                                  Text& out) {
   ++taken_[&rule];
   const std::size_t cost = least(rule);
   const std::vector<std::size_t> extra = shares(head, rule, budget > cost ? budget - cost : 0);
   for (std::size_t i = 0; i < rule.symbols.size(); ++i) {
     const auto phrase = least_.find(rule.symbols[i]);
     const std::size_t part = phrase == least_.end() ? 1 : phrase->second;
-    expand(rule.symbols[i], part + extra[i], rule.by_precedence, out);
+    expand(rule.symbols[i], part + extra[i], in_operator, out);
   }
 }
 

@@ -47,7 +47,7 @@ class ModuleGenerator {
   void find_growing();
   std::string module(const std::string& name, std::size_t budget);
   void expand(std::string_view symbol, std::size_t budget, bool in_operator, Text& out);
-  void expand_rule(std::string_view head, const GrammarRule& rule, std::size_t budget, Text& out);
+  void expand_rule(std::string_view head, const GrammarRule& rule, std::size_t budget, bool in_operator, Text& out);
   const GrammarRule& choose(std::string_view phrase, std::size_t budget);
   std::vector<std::size_t> shares(std::string_view head, const GrammarRule& rule, std::size_t spare);
   std::string token(std::string_view terminal);

@@ -47,6 +47,17 @@ const LayoutCase layout_cases[] = {
     // In the middle of a line a box is tried on the next one, and moved back if it fits within the width after all.
     {"BoxThatFitsStaysOnItsLine", [] { return h_box({"x = ", hv_box({"aa", "bb"}, " + ")}); }, "x = aa + bb\n", 11},
     {"BoxThatDoesNotFitGoesDown", [] { return h_box({"x = ", hv_box({"aa", "bb"}, " + ")}); }, "x = \naa + bb\n"},
+    {"BoxOneTooLongGoesDown", [] { return h_box({"x = ", hv_box({"aa", "bbb"}, " + ")}); }, "x = \naa + bbb\n", 11},
+    {"BoxesTriedInsideATriedBox",
+     [] { return h_box({"let ", hv_box({"x", hov_box({"f", i_box("(", {hv_box({"a", "b"}, " + ")}, "", ")")})}, " = "),
+                        " in x end"}); },
+     "let x = f(a + b) in x end\n", 24},
+    // Tried at its indentation, which lies ahead of the open text, a box fits on a line that holds one more.
+    {"BoxTriedRightOfWhereItComesBack", [] { return h_box({"f", i_box("(", {hv_box({"aa", "bb"}, ", ")}, "", ")")}); },
+     "f(aa, bb)\n", 8},
+    // Tried on the next line, an indented first item begins at its indentation, and keeps it when it comes back.
+    {"IndentedFirstItemOfATriedBox", [] { return h_box({"x = ", hv_box({indent("aa"), "bb"}, " ")}); }, "x =   aa bb\n",
+     20},
     {"VBoxSpansLines", [] { return hv_box({"a", v_box({"b"}), "c"}, " "); }, "a \nb c\n", 20},
     {"IBoxIndentsWhatFollowsABreak", [] { return i_box({"aaaa", "bbbb", "cccc"}, ", "); },
      "aaaa, \n  bbbb, \n  cccc\n"},

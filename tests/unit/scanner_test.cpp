@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grammar/fixed_tokens.h"
 #include "print/operators.h"
 
 namespace vek {
@@ -77,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         TokensCase{"a-set x-y x-~->y", "id:a -set id:x - id:y id:x -~-> id:y"},
         TokensCase{"x--y\nz x-->y\nw", "id:x id:z id:x id:w"},
         TokensCase{"|^| |=| /\\ \\/ -\\ <<= >>= :- [= {= |- ~isin", "|^| |=| /\\ \\/ -\\ <<= >>= :- [= {= |- ~isin"},
+        // A symbol of eight bytes, its beginnings, and beginnings of symbols that the text ends.
+        TokensCase{"-inflist -infl -inflistx -inflis", "-inflist - id:infl -inflist id:x - id:inflis"},
+        TokensCase{"x |=", "id:x | ="}, TokensCase{"-~m", "- ~ id:m"},
         // Numbers: an exponent only as "E" and digits; what a real literal does not take is read again.
         TokensCase{"1E3 1e3 12", "int:1E3 int:1 id:e3 int:12"},
         TokensCase{"1.5E-3 1.5 1. x 1..5", "real:1.5E-3 real:1.5 int:1 . id:x int:1 .. int:5"},
@@ -120,6 +124,14 @@ std::vector<std::string> places(std::string_view text) {
 }
 
 using Places = std::vector<std::string>;
+
+// Every keyword and symbol, where the text ends and where more follows.
+TEST(Tokens, IncludeEveryFixedTextWhole) {
+  for (const FixedToken& token : fixed_tokens()) {
+    EXPECT_EQ(scanned(token.text), token.text);
+    EXPECT_EQ(scanned(token.text + " 1"), token.text + " int:1");
+  }
+}
 
 // The texts that messages and the printer write for operators are the grammar's own tokens.
 TEST(Tokens, IncludeTheTextOfEveryOperator) {

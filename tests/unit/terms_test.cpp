@@ -79,6 +79,21 @@ TEST_F(Terms, DeclarationsFindEntriesOfSeveralKeysNewestFirst) {
   EXPECT_EQ(found(views[40], {7}, 9), std::vector<std::uint32_t>{});
 }
 
+// The index of a long store is made anew as the store grows, and each older index is given back.
+TEST_F(Terms, DeclarationsFindTheirEntriesWhileALargeIndexGrows) {
+  const auto pos = [](int n) { return Pos{static_cast<std::uint32_t>(n)}; };
+  std::vector<Declarations<TypeId>> views{{}};
+  for (int n = 0; n < 40000; ++n) {
+    views.push_back(views.back().with(new_type_id(pos(n), numbered_name("t", n))));
+    if ((n & (n - 1)) == 0) {
+      EXPECT_EQ(views.back().find(numbered_name("t", n / 2))->position, pos(n / 2));
+    }
+  }
+  EXPECT_EQ(views[1000].find(numbered_name("t", 999))->position, Pos{999});
+  EXPECT_EQ(views[1000].find(numbered_name("t", 1000)), nullptr);
+  EXPECT_EQ(views[40000].find_at(Pos{39999})->position, Pos{39999});
+}
+
 // A view that grows, or is first searched, on a scratch heap leaves its store as the scratch heap found it: neither the
 // array nor the index that the older views read may be on the heap that ends.
 TEST_F(Terms, DeclarationsOfAnOlderHeapOutliveAScratchHeap) {
