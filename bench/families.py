@@ -127,12 +127,17 @@ def modules(n):
     return SHAPES["modules"](n)
 
 
+def extend_overloads(n):
+    """A value name declared and applied in each of n parts of a left chain of `extend`s, each on a sort of its own."""
+    return SHAPES["chain"](n)
+
+
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
     (ambiguous_arguments, [], 8), (union_chain, [], 800), (self_extension, [], 750), (record_fields, ["-c"], 1000),
     (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
-    (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000),
+    (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000), (extend_overloads, [], 2000),
 ]
 
 

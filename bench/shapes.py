@@ -8,6 +8,7 @@ usage: shapes.py SHAPE N FOLDER
   modules N      a chain of N global objects, one unit each, that TOP names at its end
   enumeration N  one variant type of N constants
   ladder N       N rungs of two modules each; each module names both modules of the rung below
+  chain N        a class extended N - 1 times to the left; each part a sort, a function f of it and its application
 """
 import sys
 from pathlib import Path
@@ -75,7 +76,13 @@ def ladder(n):
     return files
 
 
-SHAPES = {shape.__name__: shape for shape in (wide, overloads, modules, enumeration, ladder)}
+def chain(n):
+    parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}) end" for k in range(n)]
+    body = "extend " * (n - 1) + parts[0] + "".join(f"\n  with {part}" for part in parts[1:])
+    return {"TOP": f"scheme TOP =\n{body}\n"}
+
+
+SHAPES = {shape.__name__: shape for shape in (wide, overloads, modules, enumeration, ladder, chain)}
 
 
 def write_shape(shape, n, folder):

@@ -78,6 +78,16 @@ class Declarations {
     return longer;
   }
 
+  // The view one longer, if its store holds next an entry that `same` takes: a view made again from a shorter one then
+  // shares the store, where a copy of the entries after it would be made.
+  template <class Same>
+  std::optional<Declarations> longer_if(Same same) const {
+    if (!store_ || store_->size == size_ || !same(store_->entries[size_])) return std::nullopt;
+    Declarations longer = *this;
+    ++longer.size_;
+    return longer;
+  }
+
   bool empty() const { return size_ == 0; }
   Slot size() const { return size_; }
 
@@ -104,14 +114,37 @@ class Declarations {
   // first. Keys may collide, so `visit` checks the entries that it is given.
   template <Key (*key_of)(Id), class Visit>
   void for_each_keyed(std::span<const Key> keys, Visit visit) const {
-    SmallVector<Slot, 8> slots;
-    for (const Key key : keys)
-      search_slot<key_of>(&Store::by_kind, key, [&](Slot slot) {
-        slots.push_back(slot);
-        return false;
-      });
-    std::ranges::sort(slots, std::greater{});
-    for (const Slot slot : slots) visit(store_->entries[slot]);
+    find_keyed<key_of>(keys, [&](Id entry) {
+      visit(entry);
+      return false;
+    });
+  }
+
+  // The same for keys that differ, until `visit` returns true: the newest of all that are left comes next, so a search
+  // that ends early reads no further than it must.
+  template <Key (*key_of)(Id), class Visit>
+  void find_keyed(std::span<const Key> keys, Visit visit) const {
+    if (size_ < worth_indexing) {
+      for (Slot slot = size_; slot-- > 0;)
+        if (std::ranges::find(keys, key_of(store_->entries[slot])) != keys.end() && visit(store_->entries[slot]))
+          return;
+      return;
+    }
+    SlotIndex& index = store_->by_kind;
+    index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); }, *store_->heap);
+    const auto in_view = [&](Slot slot) {
+      while (slot != SlotIndex::no_slot && slot >= size_) slot = index.before(slot);
+      return slot;
+    };
+    SmallVector<Slot, 4> next;  // of each key, the newest slot not yet visited
+    for (const Key key : keys) next.push_back(in_view(index.newest(key)));
+    for (;;) {
+      Slot* newest = nullptr;
+      for (Slot& slot : next)
+        if (slot != SlotIndex::no_slot && (!newest || slot > *newest)) newest = &slot;
+      if (!newest || visit(store_->entries[*newest])) return;
+      *newest = index.before(*newest);
+    }
   }
 
   // How many entries have this name, counting no further than `at_most`.
@@ -161,6 +194,8 @@ class Declarations {
     }
   };
 
+  static constexpr Slot worth_indexing = 8;  // entries below which a search reads them all
+
   static Key number_of(IdOrOp name) { return name.number(); }
   static Key number_of(Ident name) { return IdOrOp(name).number(); }
   static Key number_of(std::optional<Ident> name) { return number_of(name.value_or(Ident())); }
@@ -176,7 +211,6 @@ class Declarations {
 
   template <Key (*key_of)(Id), class Accept>
   Slot search_slot(SlotIndex Store::* which, Key key, Accept accept) const {
-    constexpr Slot worth_indexing = 8;
     if (size_ < worth_indexing) {
       for (Slot slot = size_; slot-- > 0;)
         if (key_of(store_->entries[slot]) == key && accept(slot)) return slot;

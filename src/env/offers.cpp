@@ -1,6 +1,8 @@
 #include "env/offers.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "env/adapts.h"
@@ -41,7 +43,16 @@ class DeclaredNames {
   std::unordered_map<std::uint32_t, std::size_t> index_;
 };
 
-Offers with_offer(const Offers& offers, const Offer& offer) { return offers.with(make<Offer>(offer)); }
+// The offers with the record after them, which the store may hold already: the records of a part after those of a
+// chain are made again for each path up through it, and for the node that extends the chain by the part.
+Offers with_offer(const Offers& offers, const Offer& offer) {
+  const auto same = [&](const Offer* next) {
+    return next->name == offer.name && next->part == offer.part && next->inside == offer.inside &&
+           next->kinds == offer.kinds;
+  };
+  if (const std::optional<Offers> longer = offers.longer_if(same)) return *longer;
+  return offers.with(make<Offer>(offer));
+}
 
 // The part's names as its own hidings and renamings show them, newer than `offers`.
 Offers with_part(Offers offers, const basic_env& part) {
@@ -74,6 +85,29 @@ Offers with_adapts(const Offers& whole, Adapts adapts) {
   return offers;
 }
 
+// What a half of several parts offers, after what the first half does, as `extend extend A with B with extend C with D`
+// offers A, B, C and D, the newest last: where no two of its parts offer values of one name but of a sort of their
+// own each, so that no meaning of the half hides another and its parts may be searched as one chain; where no hiding
+// or renaming in it ends a name, which would end the first half's too; and while it is short or no longer than the
+// first half, so that a record is copied into few longer chains.
+std::optional<Offers> with_records(const Offers& first, const Offers& second) {
+  constexpr std::uint32_t short_enough = 64;
+  if (second.size() > std::max(first.size(), short_enough)) return std::nullopt;
+  std::unordered_map<std::uint32_t, std::unordered_set<TypeId>> sorts_by_name;  // a null sort if it takes none
+  Offers offers = first;
+  for (const Offer* offer : second.oldest_first()) {
+    if (!offer->part) return std::nullopt;
+    if ((offer->kinds & kind_bit<ValueId>) != 0) {
+      const TypeId sort = common_parameter_sort(*offer);
+      std::unordered_set<TypeId>& sorts = sorts_by_name[offer->name.number()];
+      if (!sorts.empty() && (!sort || sorts.contains(nullptr))) return std::nullopt;
+      if (!sorts.insert(sort).second) return std::nullopt;
+    }
+    offers = with_offer(offers, *offer);
+  }
+  return offers;
+}
+
 // The part's entries, kind by kind, each kind in listing order, placed before those of `after`.
 ListedEntries with_listed_part(ListedEntries after, const basic_env& part) {
   std::vector<std::pair<std::optional<IdOrOp>, std::pair<void*, std::uint8_t>>> listed;
@@ -93,6 +127,42 @@ ListedEntries with_listed_part(ListedEntries after, const basic_env& part) {
 }
 
 }  // namespace
+
+TypeId parameter_sort(TypeExpr type) {
+  const auto* function = strip_brackets_and_subtypes(type).as<type_expr::fun>();
+  if (!function) return nullptr;
+  const auto* name = strip_brackets_and_subtypes(function->parameter).as<type_expr::defined>();
+  return name && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+}
+
+SlotIndex::Key overload_key(IdOrOp name, TypeId sort) {
+  return name.number() * 0x9E3779B1U + (sort ? 2 * sort->position.point + 1 : 0);
+}
+
+SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId> sorts) {
+  SmallVector<SlotIndex::Key, 4> keys{overload_key(name, nullptr)};
+  for (const TypeId sort : sorts)
+    if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
+  return keys;
+}
+
+SlotIndex::Key other_kinds_key(IdOrOp name) { return overload_key(name, nullptr) + 2; }
+
+TypeId common_parameter_sort(const Offer& offer) {
+  TypeId common = nullptr;
+  bool first = true;
+  offer.part->values().for_each_named(offer.inside, [&](ValueId value) {
+    const TypeId sort = parameter_sort(value->type);
+    common = first || sort == common ? sort : nullptr;
+    first = false;
+  });
+  return common;
+}
+
+SlotIndex::Key offer_key(const Offer* offer) {
+  if (!offer->part || offer->kinds != kind_bit<ValueId>) return other_kinds_key(offer->name);
+  return overload_key(offer->name, common_parameter_sort(*offer));
+}
 
 OfferIndex::Scratch::Scratch(OfferIndex& index, const Heap& heap) : index_(index), keys_{&heap} {
   index.scratch_ = index.declared_kinds_.scratch = &keys_;
@@ -183,10 +253,14 @@ std::optional<Offers> OfferIndex::node_offers(ClassEnv env) {
   const ClassEnv node = unwrapped(env);
   if (const auto* part = node.as<basic_env>()) return with_part({}, *part);
   const auto& extend = node.get<class_env::extend_env>();
-  const auto* last = unwrapped(extend.second).as<basic_env>();
-  const Offers* first = last ? of_node(extend.first) : nullptr;
+  const Offers* first = of_node(extend.first);
   if (!first) return std::nullopt;
-  return with_adapts(with_part(*first, *last), extend.adapts);
+  std::optional<Offers> both;
+  if (const auto* last = unwrapped(extend.second).as<basic_env>())
+    both = with_part(*first, *last);
+  else if (const Offers* second = of_node(extend.second))
+    both = with_records(*first, *second);
+  return both ? std::optional(with_adapts(*both, extend.adapts)) : std::nullopt;
 }
 
 // The steps are searched from the innermost out, so the outermost offers the oldest records.

@@ -11,6 +11,7 @@
 
 #include "env/adapts.h"
 #include "env/scope.h"
+#include "support/small_vector.h"
 
 namespace vek {
 
@@ -26,6 +27,25 @@ struct Offer {
 
 // Oldest part first, each record newer than those of the parts that it is searched after.
 using Offers = Declarations<const Offer*>;
+
+// The sort that a function takes, if it takes one: what tells apart the meanings of a name that many records share.
+// Two functions that take two sorts never overlap, and neither hides the other.
+TypeId parameter_sort(TypeExpr type);
+
+// A name's meanings that take a sort, or none, by the sort: in the index of a part's values by kind, and of records.
+SlotIndex::Key overload_key(IdOrOp name, TypeId sort);
+// Those that may take one of the sorts: the meanings that take none, and those of each sort.
+SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId> sorts);
+
+// The key of a record in the index of records by kind (`Offers::find_keyed<offer_key>`): a record of values only has
+// that of the sort which all its meanings take, if they all take one; a record that holds other kinds, or ends the
+// name, has a key of its own, which `other_kinds_key` gives. In `extend extend class value f : T0 -> Int end with class
+// value f : T1 -> Int end with ...`, the part of f that takes T5 is found among thousands by its sort, and a search for
+// a variable f finds none without reading one of them.
+SlotIndex::Key offer_key(const Offer* offer);
+SlotIndex::Key other_kinds_key(IdOrOp name);
+// The sort that all the meanings of a record of values take, if they all take one.
+TypeId common_parameter_sort(const Offer& offer);
 
 // An entry of a class, with its place among those that the class lists.
 struct ListedEntry {

@@ -67,14 +67,17 @@ class ScopeSearch {
   }
   static Found in_parameters(ParamFits /*fits*/, IdOrOp /*name*/) { return {}; }
 
-  // The parts that the records name, joined as the walk would join them, the newest innermost. A kind that never
-  // settles may keep the records instead, and join them only when asked.
+  // The parts that the records name, joined as the walk would join them, the newest innermost; the records of values
+  // alone are passed over unread. A kind that never settles may keep the records instead, and join them only when
+  // asked.
   template <class SearchOuter>
   Found in_records(const Offers& offers, IdOrOp name, const SearchOuter& search_outer) const {
     SmallVector<Offer, 4> newest_first;
-    for_each_offer(offers, name, [&](const Offer& offer) {
-      if (offer.kinds & Kind::offered_kind) newest_first.push_back(offer);
-      return false;
+    const SlotIndex::Key other_kinds = other_kinds_key(name);
+    offers.find_keyed<offer_key>({&other_kinds, 1}, [&](const Offer* offer) {
+      if (offer->name != name) return false;
+      if (offer->kinds & Kind::offered_kind) newest_first.push_back(*offer);
+      return !offer->part;
     });
     return joined(newest_first, search_outer);
   }

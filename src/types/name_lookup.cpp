@@ -14,6 +14,9 @@ using class_env::basic_env;
 
 namespace {
 
+// Meanings or records of a name fewer than this are all read: telling them apart would cost more.
+constexpr std::uint32_t worth_sorting_out = 8;
+
 // What the searches for types, values, variables and channels share: qualified names and with-objects. `Kind` supplies
 //
 //   Found declared(const basic_env&, LocalScopes, IdOrOp)   the entries of one part under a plain name
@@ -134,18 +137,6 @@ ValueIds merge_value_ids(Context& cx, ValueIds outer, ValueIds inner) {
   return merged.finish(inner);
 }
 
-// The sort that a function takes, if it takes one: what tells apart the meanings of a name that many records share.
-TypeId parameter_sort(TypeExpr type) {
-  const auto* function = strip_brackets_and_subtypes(type).as<type_expr::fun>();
-  if (!function) return nullptr;
-  const auto* name = strip_brackets_and_subtypes(function->parameter).as<type_expr::defined>();
-  return name && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
-}
-
-SlotIndex::Key overload_key(IdOrOp name, TypeId sort) {
-  return name.number() * 0x9E3779B1U + (sort ? 2 * sort->position.point + 1 : 0);
-}
-
 SlotIndex::Key overload_key(ValueId value) { return overload_key(value->name, parameter_sort(value->type)); }
 
 bool may_take(ValueId value, std::span<const TypeId> sorts) {
@@ -222,13 +213,9 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values) {
 // that functions take; or all of them, when they are too few for that to pay. A function of another sort that stays
 // is tried and fails, as it would have among all.
 ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const TypeId> sorts) {
-  constexpr std::uint32_t worth_sorting_out = 8;
   if (values.count_named(name, worth_sorting_out + 1) <= worth_sorting_out) return lookup_value_list(name, values);
-  SmallVector<SlotIndex::Key, 2> keys{overload_key(name, nullptr)};
-  for (const TypeId sort : sorts)
-    if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
   SameScopeValues found;
-  values.for_each_keyed<overload_key>(keys, [&](ValueId value) {
+  values.for_each_keyed<overload_key>(overload_keys(name, sorts), [&](ValueId value) {
     if (value->name == name && may_take(value, sorts)) found.add(value);
   });
   return found.finish([&](ValueId value) {
@@ -238,14 +225,52 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std
   });
 }
 
-// Visits the parts whose values the records of a name offer, newest first, each with the name inside it, until
-// `visit` returns true.
+// Visits the records of a name whose parts declare values under it, newest first, until `visit` returns true: every
+// one, or where sorts are given, those with meanings that may take one of them, and maybe others. A meaning that takes
+// a sort neither overlaps nor hides one that takes another, so in a long chain the others are passed over unread.
 template <class Visit>
-void for_each_offered_part(const Offers& offers, IdOrOp name, const Visit& visit) {
-  for_each_offer(offers, name, [&](const Offer& offer) {
-    return (offer.kinds & kind_bit<ValueId>) && offer.part->values().find(offer.inside) &&
-           visit(offer.part->values(), offer.inside);
+void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const TypeId> sorts, const Visit& visit) {
+  const auto offers_values = [](const Offer& offer) {
+    return (offer.kinds & kind_bit<ValueId>) != 0 && offer.part->values().find(offer.inside);
+  };
+  if (sorts.empty() || offers.size() < worth_sorting_out)
+    return for_each_offer(offers, name, [&](const Offer& offer) { return offers_values(offer) && visit(offer); });
+  SmallVector<SlotIndex::Key, 4> keys = overload_keys(name, sorts);
+  keys.push_back(other_kinds_key(name));
+  offers.find_keyed<offer_key>(keys, [&](const Offer* offer) {
+    if (offer->name != name) return false;
+    return !offer->part || (offers_values(*offer) && visit(*offer));
   });
+}
+
+std::span<const TypeId> sort_taken(const TypeId& sort) {
+  return sort ? std::span(&sort, 1) : std::span<const TypeId>{};
+}
+
+ValueIds record_meanings(const Offer& record) { return lookup_value_list(record.inside, record.part->values()); }
+
+// Whether one of the meanings of the record passes the test. Most records have one, and need no list of them.
+template <class Test>
+bool any_record_meaning(const Offer& record, const Test& test) {
+  const Declarations<ValueId> values = record.part->values();
+  if (values.count_named(record.inside, 2) > 1) return std::ranges::any_of(record_meanings(record), test);
+  return test(values.find(record.inside));
+}
+
+// Whether the type overlaps a meaning of the record, as `type_overlaps_value_ids` of them.
+bool overlaps_record(Context& cx, TypeExpr type, const Offer& record) {
+  return type.is<type_expr::any>() || any_record_meaning(record, TypeOverlap{cx, type});
+}
+
+// Whether one of the records of a name that are newer than `older`, or any of them if it is null, has a meaning that
+// overlaps the value's.
+bool hidden_by_records(Context& cx, ValueId value, const Offers& offers, IdOrOp name, const Offer* older) {
+  const TypeId sort = parameter_sort(value->type);
+  bool hidden = false;
+  for_each_value_record(offers, name, sort_taken(sort), [&](const Offer& record) {
+    return &record == older || (hidden = overlaps_record(cx, value->type, record));
+  });
+  return hidden;
 }
 
 // Builds the meanings of a name, part by part.
@@ -322,7 +347,7 @@ ValueMeanings::Node ValueMeanings::merged(Node outer, Node inner) {
 
 ValueMeanings::Node ValueMeanings::offered(const Offers& offers, IdOrOp name, Node outer) {
   bool offers_any = false;
-  for_each_offered_part(offers, name, [&](const Declarations<ValueId>&, IdOrOp) { return offers_any = true; });
+  for_each_value_record(offers, name, {}, [&](const Offer&) { return offers_any = true; });
   if (!offers_any) return outer;
   nodes_.push_back({std::nullopt, name, {}, outer, nothing, &offers});
   return static_cast<Node>(nodes_.size() - 1);
@@ -348,17 +373,44 @@ ValueIds ValueMeanings::part_meanings(const Declarations<ValueId>& values, IdOrO
   return sorts.only ? lookup_value_list(name, values, sorts.taken) : lookup_value_list(name, values);
 }
 
-// As the walk would have joined them: the oldest part inside `outer`, each newer one inside those before.
+// As the walk would have joined them: the oldest part inside `outer`, each newer one inside those before, so that a
+// meaning stays unless a newer part has one that overlaps it. Of those that may take the sorts, only they are kept,
+// unless the records are so few that they are merged part by part.
 ValueIds ValueMeanings::offered_in_order(Context& cx, const Entry& records, Sorts sorts) const {
-  std::vector<std::pair<Declarations<ValueId>, IdOrOp>> newest_first;
-  for_each_offered_part(*records.offers, records.name, [&](const Declarations<ValueId>& values, IdOrOp inside) {
-    newest_first.emplace_back(values, inside);
+  if (records.offers->size() < worth_sorting_out) return merged_part_by_part(cx, records, sorts);
+  const auto stays = [&](ValueId value, const Offer* record) {
+    return !hidden_by_records(cx, value, *records.offers, records.name, record);
+  };
+  std::vector<std::vector<ValueId>> newest_first;
+  const auto add_record = [&](const Offer& record) {
+    std::vector<ValueId>& staying = newest_first.emplace_back();
+    for (ValueId value : record_meanings(record))
+      if ((!sorts.only || may_take(value, sorts.taken)) && stays(value, &record)) staying.push_back(value);
+    return false;
+  };
+  for_each_value_record(*records.offers, records.name, sorts.only ? sorts.taken : std::span<const TypeId>{},
+                        add_record);
+  ListBuilder<ValueId> found;
+  for (ValueId value : in_order(cx, records.outer, sorts))
+    if (stays(value, nullptr)) found.push_back(value);
+  for (auto part = newest_first.rbegin(); part != newest_first.rend(); ++part)
+    for (ValueId value : *part) found.push_back(value);
+  return found.finish();
+}
+
+ValueIds ValueMeanings::merged_part_by_part(Context& cx, const Entry& records, Sorts sorts) const {
+  std::vector<const Offer*> newest_first;
+  for_each_value_record(*records.offers, records.name, {}, [&](const Offer& record) {
+    newest_first.push_back(&record);
     return false;
   });
   ValueIds found = in_order(cx, records.outer, sorts);
-  for (auto part = newest_first.rbegin(); part != newest_first.rend(); ++part)
-    found = merged_in_order(
-        cx, found, [&](Sorts inner_sorts) { return part_meanings(part->first, part->second, inner_sorts); }, sorts);
+  for (auto part = newest_first.rbegin(); part != newest_first.rend(); ++part) {
+    const auto meanings = [&](Sorts inner_sorts) {
+      return part_meanings((*part)->part->values(), (*part)->inside, inner_sorts);
+    };
+    found = merged_in_order(cx, found, meanings, sorts);
+  }
   return found;
 }
 
@@ -381,39 +433,41 @@ ValueIds ValueMeanings::merged_in_order(Context& cx, ValueIds outer, const Inner
 }
 
 bool ValueMeanings::overlap(Context& cx, TypeExpr type) const {
-  std::vector<ValueIds> hiding;
+  std::vector<Hiding> hiding;
   return type.is<type_expr::any>() || overlap_unhidden(cx, type, root_, hiding);
+}
+
+bool ValueMeanings::hidden(Context& cx, ValueId value, std::span<const Hiding> hiding) const {
+  return std::ranges::any_of(hiding, [&](const Hiding& inner) {
+    if (inner.records) return hidden_by_records(cx, value, *inner.records->offers, inner.records->name, nullptr);
+    return !inner.ids.empty() && type_overlaps_value_ids(cx, value->type, inner.ids);
+  });
 }
 
 // Whether the type overlaps a meaning of the node that none of the inner meanings that it is merged with, `hiding`,
 // hides. The inner meanings come first, and hide those outside them.
-bool ValueMeanings::overlap_unhidden(Context& cx, TypeExpr type, Node node, std::vector<ValueIds>& hiding) const {
+bool ValueMeanings::overlap_unhidden(Context& cx, TypeExpr type, Node node, std::vector<Hiding>& hiding) const {
   if (node == nothing) return false;
   const TypeOverlap overlaps{cx, type};
-  const auto unhidden_overlap = [&](ValueIds ids) {
-    return std::ranges::any_of(ids, [&](ValueId value) {
-      return overlaps(value) && std::ranges::none_of(hiding, [&](ValueIds inner) {
-               return !inner.empty() && type_overlaps_value_ids(cx, value->type, inner);
-             });
-    });
-  };
+  const auto unhidden = [&](ValueId value) { return overlaps(value) && !hidden(cx, value, hiding); };
   const Entry& entry = nodes_[static_cast<std::size_t>(node)];
   const std::size_t depth = hiding.size();
   bool found = false;
   if (entry.offers) {
-    for_each_offered_part(*entry.offers, entry.name, [&](const Declarations<ValueId>& values, IdOrOp inside) {
-      const ValueIds ids = lookup_value_list(inside, values);
-      found = unhidden_overlap(ids);
-      hiding.push_back(ids);
-      return found;
+    const TypeId sort = parameter_sort(type);
+    for_each_value_record(*entry.offers, entry.name, sort_taken(sort), [&](const Offer& record) {
+      return found = any_record_meaning(record, [&](ValueId value) {
+               return unhidden(value) && !hidden_by_records(cx, value, *entry.offers, entry.name, &record);
+             });
     });
+    hiding.push_back({{}, &entry});
     found = found || overlap_unhidden(cx, type, entry.outer, hiding);
   } else if (entry.outer != nothing) {
     found = overlap_unhidden(cx, type, entry.inner, hiding);
-    if (!found) hiding.push_back(in_order(cx, entry.inner, {}));
+    if (!found) hiding.push_back({in_order(cx, entry.inner, {})});
     found = found || overlap_unhidden(cx, type, entry.outer, hiding);
   } else {
-    found = unhidden_overlap(in_order(cx, node, {}));
+    found = std::ranges::any_of(in_order(cx, node, {}), unhidden);
   }
   hiding.resize(depth);
   return found;

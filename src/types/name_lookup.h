@@ -60,12 +60,20 @@ class ValueMeanings {
     const Offers* offers = nullptr;  // whose records of the name are inside `outer`
   };
 
+  // Inner meanings, which hide the outer ones that they overlap: a list, or all that the records of a chain offer.
+  struct Hiding {
+    ValueIds ids;
+    const Entry* records = nullptr;
+  };
+
   ValueIds in_order(Context& cx, Node node, Sorts sorts) const;
   ValueIds offered_in_order(Context& cx, const Entry& records, Sorts sorts) const;
+  ValueIds merged_part_by_part(Context& cx, const Entry& records, Sorts sorts) const;
   static ValueIds part_meanings(const Declarations<ValueId>& values, IdOrOp name, Sorts sorts);
   template <class InnerOf>
   ValueIds merged_in_order(Context& cx, ValueIds outer, const InnerOf& inner_of, Sorts sorts) const;
-  bool overlap_unhidden(Context& cx, TypeExpr type, Node node, std::vector<ValueIds>& hiding) const;
+  bool hidden(Context& cx, ValueId value, std::span<const Hiding> hiding) const;
+  bool overlap_unhidden(Context& cx, TypeExpr type, Node node, std::vector<Hiding>& hiding) const;
 
   SmallVector<Entry, 4> nodes_;
   Node root_ = nothing;

@@ -245,6 +245,31 @@ repeats the sort of another is found, and so is an argument that none of them ta
   D 0: D.vek:44006:5: Value identifier f already defined with type T0 -> Int
   U 0: U.vek:44006:23: S
 
+So are nine thousand meanings of one name declared one to a part of a chain of `extend`s, each part applying it to
+a constant of its own sort, and where the parts come three at a time in chains of their own, nested to the right: the
+part that repeats the sort of the first is found, and so is an argument that none of them takes, whose message lists
+the meanings of every part.
+
+  $ python3 - <<EOF
+  > parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}) end" for k in range(9000)]
+  > last = {"O": [], "D": ["value f : T0 -> Int"], "U": ["type S value s : S, z : Int = f(s)"]}
+  > for name, extra in last.items():
+  >     chain = parts + [f"class {text} end" for text in extra]
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > chained = parts[:-1] + [parts[-1].removesuffix(" end") + ", f : T0 -> Int end"]
+  > groups = ["extend " + " with extend ".join(chained[k:k + 2]) + " with " + chained[k + 2] for k in range(0, 9000, 3)]
+  > body = "extend " * (len(groups) - 1) + groups[0] + "".join(f" with {g}" for g in groups[1:])
+  > open("G.vek", "w").write(f"scheme G = {body}\n")
+  > EOF
+  $ for m in O D U G; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2p $m.out)"; done
+  O 0: Finished O
+  D 0: D.vek:1:848364: Value identifier f defined twice with type T0 -> Int
+  U 0: U.vek:1:848389: S
+  G 0: G.vek:1:848337: Value identifier f defined twice with type T0 -> Int
+  $ grep more U.out
+  8936 more alternatives
+
 A message lists at most 64 alternatives, then how many more there are, so that a tuple of many typings, or a name
 of many meanings, does not write a message without bound: the first message of each module, its line that counts
 the rest, and its length.

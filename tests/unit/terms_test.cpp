@@ -58,6 +58,27 @@ TEST_F(Terms, DeclarationsKeepTheirContentsWhenOthersGrowFromThem) {
   EXPECT_FALSE(views[100].contains(branch.find(name)));
 }
 
+SlotIndex::Key position_in_threes(TypeId entry) { return entry->position.point % 3; }
+
+// Entries of several keys come newest first, within the view, as if one key, and no further than the visit asks.
+TEST_F(Terms, DeclarationsFindEntriesOfSeveralKeysNewestFirst) {
+  const auto entry = [](int n) { return new_type_id(Pos{static_cast<std::uint32_t>(n)}, numbered_name("t", n)); };
+  std::vector<Declarations<TypeId>> views{{}};
+  for (int n = 0; n < 40; ++n) views.push_back(views.back().with(entry(n)));
+  const auto found = [](const Declarations<TypeId>& view, std::vector<SlotIndex::Key> keys, std::size_t most) {
+    std::vector<std::uint32_t> points;
+    view.find_keyed<position_in_threes>(keys, [&](TypeId entry) {
+      points.push_back(entry->position.point);
+      return points.size() == most;
+    });
+    return points;
+  };
+  EXPECT_EQ(found(views[40], {0, 2}, 5), (std::vector<std::uint32_t>{39, 38, 36, 35, 33}));
+  EXPECT_EQ(found(views[20], {1}, 3), (std::vector<std::uint32_t>{19, 16, 13}));
+  EXPECT_EQ(found(views[6], {2, 0}, 9), (std::vector<std::uint32_t>{5, 3, 2, 0}));
+  EXPECT_EQ(found(views[40], {7}, 9), std::vector<std::uint32_t>{});
+}
+
 // The index of a long store is made anew as the store grows, and each older index is given back.
 TEST_F(Terms, DeclarationsFindTheirEntriesWhileALargeIndexGrows) {
   const auto pos = [](int n) { return Pos{static_cast<std::uint32_t>(n)}; };
