@@ -41,8 +41,7 @@ class AppliedFunction {
     if (!named || named_variable(cx, named->name)) return;
     named_ = named;
     const ValueMeanings meanings = find_value_meanings(cx, named->pos, named->name);
-    const IsolatedSorts sorts =
-        application.groups.empty() ? IsolatedSorts{} : isolated_sorts_of(first_argument_results(cx, application.groups));
+    const IsolatedSorts sorts = meanings.sorted_by_sort() ? first_argument_sorts(application.groups) : IsolatedSorts{};
     candidates_ = sorts.empty() ? meanings.all(cx) : meanings.taking(cx, sorts.sorts());
   }
 
@@ -54,6 +53,12 @@ class AppliedFunction {
   }
 
  private:
+  // The sorts of a lone first argument, as checking kept its typings; several arguments, or none, are no sort.
+  IsolatedSorts first_argument_sorts(List<ActualFunctionParameter> groups) const {
+    if (groups.empty() || !groups.front().arguments.is_singleton()) return {};
+    return isolated_sorts_of(kept_or_checked(cx_, groups.front().arguments.front()));
+  }
+
   Context& cx_;
   ValueExpr function_;
   const value_expr::named_val* named_ = nullptr;

@@ -353,6 +353,12 @@ ValueMeanings::Node ValueMeanings::offered(const Offers& offers, IdOrOp name, No
   return static_cast<Node>(nodes_.size() - 1);
 }
 
+bool ValueMeanings::sorted_by_sort() const {
+  return std::ranges::any_of(nodes_, [](const Entry& entry) {
+    return entry.offers && entry.offers->size() >= worth_sorting_out;
+  });
+}
+
 ValueIds ValueMeanings::in_order(Context& cx, Node node, Sorts sorts) const {
   if (node == nothing) return {};
   const Entry& entry = nodes_[static_cast<std::size_t>(node)];
