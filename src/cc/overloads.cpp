@@ -60,13 +60,17 @@ Results select_results_by_arg_results(Context& cx, const Results& alternatives, 
 }
 
 // `f()` passes the unit value.
-Results select_results_by_first_args(Context& cx, const Results& alternatives, List<ActualFunctionParameter> groups) {
+Results first_argument_results(Context& cx, List<ActualFunctionParameter> groups) {
   if (groups.empty()) no_rule_applicable();
   const ActualFunctionParameter& first = groups.front();
-  if (first.arguments.empty()) return select_results_by_arg_results(cx, alternatives, {plain_result(unit{})});
+  if (first.arguments.empty()) return {plain_result(unit{})};
   const ValueExpr argument =
       first.arguments.is_singleton() ? first.arguments.front() : value_expr::product{first.pos, first.arguments};
-  return select_results_by_arg_results(cx, alternatives, kept_or_checked(cx, argument));
+  return kept_or_checked(cx, argument);
+}
+
+Results select_results_by_first_args(Context& cx, const Results& alternatives, List<ActualFunctionParameter> groups) {
+  return select_results_by_arg_results(cx, alternatives, first_argument_results(cx, groups));
 }
 
 }  // namespace vek

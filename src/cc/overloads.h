@@ -27,8 +27,10 @@ Results select_results_by_result_type(Context& cx, const Results& alternatives, 
 // The alternatives whose parameter some alternative of the argument fits.
 Results select_results_by_arg_results(Context& cx, const Results& alternatives, const Results& arguments);
 
-// The same, with the alternatives of the first group of arguments, which must be there. It types them in the current
-// scope.
+// The alternatives of the first group of arguments, which must be there. It types them in the current scope.
+Results first_argument_results(Context& cx, List<ActualFunctionParameter> groups);
+
+// The alternatives whose parameter some alternative of the first group of arguments fits.
 Results select_results_by_first_args(Context& cx, const Results& alternatives, List<ActualFunctionParameter> groups);
 
 }  // namespace vek

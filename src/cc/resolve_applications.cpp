@@ -30,14 +30,20 @@ List<ActualFunctionParameter> cc_resolve_actual_params(Context& cx, List<ActualF
   return rest.prepended({first.pos, cc_resolve_arguments(cx, first, parameter)});
 }
 
-// What is applied. A value name, as most functions are, is looked up once: its meanings are its candidates'.
+// What is applied. A value name, as most functions are, is looked up once: its candidates are its meanings that may
+// take the first arguments, as checking found them. In `extend ... with class type T1 value f : T1 -> Int, c1 : T1,
+// y1 : Int = f(c1) end`, f(c1) reads only the meanings of f that take T1, not those of every part.
 class AppliedFunction {
  public:
-  AppliedFunction(Context& cx, ValueExpr function) : cx_(cx), function_(function) {
-    const auto* named = function.as<value_expr::named_val>();
+  AppliedFunction(Context& cx, const value_expr::application& application)
+      : cx_(cx), function_(application.function) {
+    const auto* named = function_.as<value_expr::named_val>();
     if (!named || named_variable(cx, named->name)) return;
     named_ = named;
-    candidates_ = lookup_value_name(cx, named->pos, named->name);
+    const ValueMeanings meanings = find_value_meanings(cx, named->pos, named->name);
+    const IsolatedSorts sorts =
+        application.groups.empty() ? IsolatedSorts{} : isolated_sorts_of(first_argument_results(cx, application.groups));
+    candidates_ = sorts.empty() ? meanings.all(cx) : meanings.taking(cx, sorts.sorts());
   }
 
   Results meanings() const { return named_ ? value_ids_to_results(candidates_) : kept_or_checked(cx_, function_); }
@@ -94,7 +100,7 @@ List<ValueExprPair> cc_resolve_maplets(Context& cx, List<ValueExprPair> pairs, M
 
 value_expr::application cc_resolve_application(Context& cx, const value_expr::application& application,
                                                TypeExpr expected) {
-  const AppliedFunction applied(cx, application.function);
+  const AppliedFunction applied(cx, application);
   const TypeExpr function = chosen_function_type(cx, application, applied.meanings(), expected);
   return {application.pos, applied.resolved(function), cc_resolve_actual_params(cx, application.groups, function)};
 }

@@ -1,6 +1,7 @@
 // From the names of types, values, variables and channels to their entries.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,6 +15,36 @@ namespace vek {
 // A value name may be overloaded: it denotes every visible entry, except those that an inner one of an overlapping
 // type hides. Outer entries come first.
 using ValueIds = List<ValueId>;
+
+// The sorts of the few typings of an argument, none if one of them is not a sort that relates to nothing but itself:
+// what `ValueMeanings::taking` asks for.
+class IsolatedSorts {
+ public:
+  static constexpr std::size_t most = 4;
+
+  bool add(TypeId sort) {
+    if (!sort || count_ == most) return false;
+    sorts_[count_++] = sort;
+    return true;
+  }
+
+  bool empty() const { return count_ == 0; }
+  std::span<const TypeId> sorts() const { return {sorts_.data(), count_}; }
+
+ private:
+  std::array<TypeId, most> sorts_{};
+  std::size_t count_ = 0;
+};
+
+// Those of alternatives that each have a `type`.
+template <class Typings>
+IsolatedSorts isolated_sorts_of(const Typings& typings) {
+  IsolatedSorts sorts;
+  if (typings.size() > sorts.most) return sorts;
+  for (const auto& typing : typings)
+    if (!sorts.add(isolated_sort(typing.type))) return {};
+  return sorts;
+}
 
 // The meanings of a value name as the walk through the scope found them: the entries of each part, and which parts
 // hide which. They are put in order only when asked: all of them, or those that may take a given argument. So

@@ -49,25 +49,6 @@ std::vector<Results> typed_components(Context& cx, List<ValueExpr> exprs) {
   return components;
 }
 
-// The sorts of the few typings of an argument, none if one of them is not a sort that relates to nothing but itself.
-class IsolatedSorts {
- public:
-  static constexpr std::size_t most = 4;
-
-  bool add(TypeId sort) {
-    if (!sort || count_ == most) return false;
-    sorts_[count_++] = sort;
-    return true;
-  }
-
-  bool empty() const { return count_ == 0; }
-  std::span<const TypeId> sorts() const { return {sorts_.data(), count_}; }
-
- private:
-  std::array<TypeId, most> sorts_{};
-  std::size_t count_ = 0;
-};
-
 // What a function or an operator is applied to: the alternatives of one argument, or those of a tuple of several. The
 // alternatives of a tuple that has too many to build are sought among its components, for each parameter.
 class Arguments {
@@ -97,13 +78,7 @@ class Arguments {
   bool rule_out(const Result& candidate) const { return components_.empty() && takes_none_of(candidate, built_); }
 
   // The sorts of all the alternatives, when they are few and each is a sort that relates to nothing but itself.
-  IsolatedSorts isolated_sorts() const {
-    IsolatedSorts sorts;
-    if (!components_.empty() || built_.size() > sorts.most) return sorts;
-    for (const Result& argument : built_)
-      if (!sorts.add(isolated_sort(argument.type))) return {};
-    return sorts;
-  }
+  IsolatedSorts isolated_sorts() const { return components_.empty() ? isolated_sorts_of(built_) : IsolatedSorts{}; }
 
   // Those that may fit the parameter, in their order: all that are built, or those of the tuple that fit.
   Results that_may_fit(Context& cx, TypeExpr parameter) const {

@@ -270,6 +270,21 @@ the meanings of every part.
   $ grep more U.out
   8936 more alternatives
 
+Under `-c`, each application is resolved among the meanings that take its argument's sort, not among those of every
+part: nine thousand parts, each with a condition, and their conditions in the order of the parts.
+
+  $ python3 - <<EOF
+  > parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}), z{k} : Nat = f(c{k}) end"
+  >          for k in range(9000)]
+  > body = "extend " * 8999 + parts[0] + "".join(f" with {p}" for p in parts[1:])
+  > open("C.vek", "w").write(f"scheme C = {body}\n")
+  > EOF
+  $ timeout 10 vekck -c C.vek > C.out 2>&1; echo "$?: $(tail -1 C.out)"
+  0: vekck completed: 9000 confidence conditions generated
+  $ grep -A2 CC: C.out | sed -n '3p;$p'
+  f(c0) >= 0
+  f(c8999) >= 0
+
 A message lists at most 64 alternatives, then how many more there are, so that a tuple of many typings, or a name
 of many meanings, does not write a message without bound: the first message of each module, its line that counts
 the rest, and its length.
