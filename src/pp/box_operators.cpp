@@ -1,10 +1,9 @@
 // The boxes of infix and prefix expressions. A run of one operator is one box, so that it fills its lines evenly.
-#include <vector>
-
 #include "pp/box_rules.h"
 #include "pp/texts.h"
 #include "print/operators.h"
 #include "print/precedence.h"
+#include "support/small_vector.h"
 
 namespace vek {
 namespace {
@@ -16,6 +15,10 @@ using value_expr::val_infix;
 // The operands of a long chain are boxed only as the layout reaches them.
 constexpr std::size_t long_chain = 16;
 
+// The operands of a chain, held without allocating for the usual chain of a few, as `i / a`, of which a condition can
+// hold millions.
+using ChainOperands = SmallVector<ValueExpr, 4>;
+
 Box chain_operand(ValueExpr operand, int level, std::size_t chain_length) {
   if (chain_length < long_chain) return box_operand(operand, level);
   const Box box = box::deferred_value{operand};
@@ -25,7 +28,7 @@ Box chain_operand(ValueExpr operand, int level, std::size_t chain_length) {
 // a + b + c nests to the left.
 Boxes box_op_chain(const val_infix& e) {
   const int level = op_prec(e.op);
-  std::vector<ValueExpr> right_operands{e.right};  // from the last on
+  ChainOperands right_operands{e.right};  // from the last on
   ValueExpr rest = e.left;
   for (const val_infix* link = nullptr; (link = rest.as<val_infix>()) && link->op == e.op; rest = link->left)
     right_operands.push_back(link->right);
@@ -39,7 +42,7 @@ Boxes box_op_chain(const val_infix& e) {
 // a /\ b /\ c and a ; b ; c nest to the right. This boxes the operands of `rest`, the part after the first operator.
 template <class Infix, class Operator>
 Boxes box_right_chain(ValueExpr rest, Operator Infix::* field, Operator op, int level) {
-  std::vector<ValueExpr> operands;
+  ChainOperands operands;
   for (const Infix* link = nullptr; (link = rest.as<Infix>()) && link->*field == op; rest = link->right)
     operands.push_back(link->left);
   operands.push_back(rest);

@@ -68,11 +68,12 @@ class Layout {
     return {text_count(), last_};
   }
 
-  // Keeps a copy of the text: the box that holds it may end before it is written.
+  // Keeps a copy of the text: the box that holds it may end before it is written. An empty one has nothing to keep.
   void at(std::string_view text, Coord position, TextRole role) {
     if (changes_nothing(text, position)) return;
-    texts_.push_back({characters_.copy(text, text_count()), static_cast<std::uint32_t>(text.size()), position - last_,
-                      0, static_cast<std::uint32_t>(role)});
+    const char* const start = text.empty() ? nullptr : characters_.copy(text, text_count());
+    texts_.push_back({start, static_cast<std::uint32_t>(text.size()), position - last_, 0,
+                      static_cast<std::uint32_t>(role)});
     last_ = position;
     last_length_ = static_cast<int>(text.size());
     after_soft_gap_ = text == soft_gap;

@@ -28,7 +28,7 @@ bool run_together(std::string_view left, std::string_view right) {
 
 void LayoutPrinter::print(const Layout::Text& text, Coord place) {
   for (; cursor_.line < place.line; ++cursor_.line) end_line();
-  if (is_spacing(text.characters()) && after_white_comment_) return;
+  if (after_white_comment_ && is_spacing(text.characters())) return;
   if (is_behind(place) || would_be_commented_out(text)) {
     if (is_spacing(text.characters())) return;
     continue_below(place);
@@ -48,8 +48,9 @@ bool LayoutPrinter::would_be_commented_out(const Layout::Text& text) const {
   return text.role() == TextRole::code || text.role() == TextRole::open_block_comment;
 }
 
+// For a text that is not white.
 bool LayoutPrinter::needs_blank_before(std::string_view text) const {
-  if (!touching_role_ || in_line_comment_ || is_white(text)) return false;
+  if (!touching_role_ || in_line_comment_) return false;
   if (touching_role_ == TextRole::code) return run_together(touching(), text);
   return touching_role_ == TextRole::open_block_comment;
 }
@@ -69,14 +70,15 @@ void LayoutPrinter::move_to(int column) {
 }
 
 void LayoutPrinter::write(const Layout::Text& text) {
+  const bool white = is_white(text.characters());
   if (!line_has_text_ && !is_spacing(text.characters())) {
     line_has_text_ = true;
     margin_ = cursor_.column;
   }
-  if (needs_blank_before(text.characters())) buffer_ += ' ';
+  if (!white && needs_blank_before(text.characters())) buffer_ += ' ';
   touching_start_ = buffer_.size();
   buffer_ += text.characters();
-  touching_role_ = is_white(text.characters()) ? std::nullopt : std::optional(text.role());
+  touching_role_ = white ? std::nullopt : std::optional(text.role());
   after_white_comment_ = text.role() != TextRole::code && ends_in_white(text.characters());
   cursor_.column += static_cast<int>(text.characters().size());
   in_line_comment_ |= text.role() == TextRole::line_comment;

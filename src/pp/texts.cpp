@@ -1,6 +1,7 @@
 #include "pp/texts.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "print/operators.h"
@@ -19,6 +20,28 @@ std::string character_text(int code) {
   if (code >= 127 || (0 < code && code < ' ')) return {'\\', 'x', digit(code / 16), digit(code % 16)};
   return {static_cast<char>(code)};
 }
+
+// An operator's text with its blanks, made once for all runs: a condition of a million comparisons writes its
+// operator a million times.
+struct SpacedText {
+  std::array<char, 16> characters{};
+  std::size_t length = 0;
+
+  constexpr void append(std::string_view part) {
+    for (const char c : part) characters.at(length++) = c;
+  }
+};
+
+constexpr std::array<SpacedText, op_count> spaced_op_texts = [] {
+  std::array<SpacedText, op_count> texts;
+  for (const OperatorFacts& facts : operator_table) {
+    SpacedText& text = texts.at(static_cast<std::size_t>(facts.op));
+    text.append(facts.fixity == Fixity::prefix ? "" : " ");
+    text.append(facts.text);
+    text.append(" ");
+  }
+  return texts;
+}();
 
 }  // namespace
 
@@ -40,7 +63,8 @@ std::string_view strip_blanks(std::string_view text) {
 }
 
 std::string_view spaced_op_text(Op op) {
-  return joined_text({facts_of(op).fixity == Fixity::prefix ? "" : " ", op_text(op), " "});
+  const SpacedText& text = spaced_op_texts[static_cast<std::size_t>(op)];
+  return {text.characters.data(), text.length};
 }
 
 std::string_view id_or_op_text(IdOrOp id) {
