@@ -35,8 +35,7 @@ List<ActualFunctionParameter> cc_resolve_actual_params(Context& cx, List<ActualF
 // y1 : Int = f(c1) end`, f(c1) reads only the meanings of f that take T1, not those of every part.
 class AppliedFunction {
  public:
-  AppliedFunction(Context& cx, const value_expr::application& application)
-      : cx_(cx), function_(application.function) {
+  AppliedFunction(Context& cx, const value_expr::application& application) : cx_(cx), function_(application.function) {
     const auto* named = function_.as<value_expr::named_val>();
     if (!named || named_variable(cx, named->name)) return;
     named_ = named;

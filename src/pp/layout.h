@@ -72,8 +72,8 @@ class Layout {
   void at(std::string_view text, Coord position, TextRole role) {
     if (changes_nothing(text, position)) return;
     const char* const start = text.empty() ? nullptr : characters_.copy(text, text_count());
-    texts_.push_back({start, static_cast<std::uint32_t>(text.size()), position - last_, 0,
-                      static_cast<std::uint32_t>(role)});
+    texts_.push_back(
+        {start, static_cast<std::uint32_t>(text.size()), position - last_, 0, static_cast<std::uint32_t>(role)});
     last_ = position;
     last_length_ = static_cast<int>(text.size());
     after_soft_gap_ = text == soft_gap;
