@@ -11,8 +11,6 @@ bool chain_contains_type(TypeId type, Chain chain) { return std::ranges::find(ch
 
 }  // namespace
 
-bool coercion_chains_contain_type(TypeId type, Coercions chains) { return passes_through(chains, type); }
-
 TypeId first_common_type(Chain first, Chain second) {
   for (TypeId type : first)
     if (chain_contains_type(type, second)) return type;

@@ -9,8 +9,6 @@ namespace vek {
 
 using Chain = std::span<TypeId const>;
 
-bool coercion_chains_contain_type(TypeId type, Coercions chains);
-
 // The first entry of `first` that `second` has too; null if there is none.
 TypeId first_common_type(Chain first, Chain second);
 

@@ -76,8 +76,8 @@ std::optional<TypeExpr> relate_by_coercion(const Side& a, const Side& b, Directi
     if (side.direction != direction) return Coercions{};
     return direction == Direction::up ? id->up_coercions : id->down_coercions;
   };
-  if (coercion_chains_contain_type(b.type.get<defined>().id, chains(a))) return b.type;
-  if (coercion_chains_contain_type(a.type.get<defined>().id, chains(b))) return a.type;
+  if (passes_through(chains(a), b.type.get<defined>().id)) return b.type;
+  if (passes_through(chains(b), a.type.get<defined>().id)) return a.type;
   if (TypeId common = find_common_coercion_type(chains(a), chains(b))) return defined{common};
   return std::nullopt;
 }

@@ -39,8 +39,8 @@ TEST_F(CoercionPaths, ASharedStepHoldsEachPathBelowIt) {
   std::vector<TypeId> first_entries;
   for_each_first_entry(down_, [&](TypeId id) { first_entries.push_back(id); });
   EXPECT_EQ(first_entries, (std::vector<TypeId>{u_, z_}));
-  EXPECT_TRUE(coercion_chains_contain_type(b_, down_));
-  EXPECT_FALSE(coercion_chains_contain_type(w_, down_));
+  EXPECT_TRUE(passes_through(down_, b_));
+  EXPECT_FALSE(passes_through(down_, w_));
 }
 
 // A step that loses its last path goes with it: it does not become the path of its first entry alone.
