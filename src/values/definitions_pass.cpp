@@ -1,4 +1,7 @@
 // The fourth pass, which holds each definition against the type that the third gave to its name.
+#include <optional>
+#include <vector>
+
 #include "env/class_pass.h"
 #include "objects/outside_view.h"
 #include "print/render.h"
@@ -83,34 +86,57 @@ bool permits(const Context& cx, const Effects& declared, ChannelId id) {
   return access_within_some(cx, access, declared.ins) || access_within_some(cx, access, declared.outs);
 }
 
-// `variable v : Unit -> read v Int` is circular. Only the outermost function types count.
-template <class Id>
-void check_self_dependency(Context& cx, std::string_view kind, Id id, TypeExpr part) {
-  const auto* function = part.as<type_expr::fun>();
-  if (!function)
-    for_each_component_type(part, [&](TypeExpr component) { check_self_dependency(cx, kind, id, component); });
-  else if (permits(cx, function->result.effects, id))
-    cx.error(id->position) << "Type of " << kind << ' ' << id->type << " depends on " << id->name;
+// The effects of the outermost function types of a type, which alone count: `variable v : Unit -> read v Int` is
+// circular. Those that name nothing permit nothing, and are left out.
+void gather_outermost_effects(TypeExpr part, std::vector<const Effects*>& found) {
+  if (const auto* function = part.as<type_expr::fun>()) {
+    if (!function->result.effects.pure()) found.push_back(&function->result.effects);
+    return;
+  }
+  for_each_component_type(part, [&](TypeExpr component) { gather_outermost_effects(component, found); });
 }
+
+// The names of one declaration share its type, so `variable v1, ..., vn : T` walks T once, not once for each name.
+class SelfDependencyCheck {
+ public:
+  SelfDependencyCheck(Context& cx, std::string_view kind) : cx_(cx), kind_(kind) {}
+
+  template <class Id>
+  void operator()(Id id) {
+    if (!type_ || !type_->same_node(id->type)) {
+      type_ = id->type;
+      effects_.clear();
+      gather_outermost_effects(id->type, effects_);
+    }
+    for (const Effects* effects : effects_)
+      if (permits(cx_, *effects, id))
+        cx_.error(id->position) << "Type of " << kind_ << ' ' << id->type << " depends on " << id->name;
+  }
+
+ private:
+  Context& cx_;
+  std::string_view kind_;
+  std::optional<TypeExpr> type_;
+  std::vector<const Effects*> effects_;
+};
 
 void check_def(Context& cx, VariableDef def) {
   const TypedNames variables = typed_names(def);
   const auto* single = def.as<variable_def::single>();
   check_type_expr_values(cx, variables.type);
+  SelfDependencyCheck check_self_dependency(cx, "variable");
   for (Ident name : variables.names) {
     const VariableId id = cx.scope.basic().variables().find(name);
     if (single && single->initialisation) check_pure_expr(cx, variables.pos, id->type, *single->initialisation);
-    check_self_dependency(cx, "variable", id, id->type);
+    check_self_dependency(id);
   }
 }
 
 void check_def(Context& cx, ChannelDef def) {
   const TypedNames channels = typed_names(def);
   check_type_expr_values(cx, channels.type);
-  for (Ident name : channels.names) {
-    const ChannelId id = cx.scope.basic().channels().find(name);
-    check_self_dependency(cx, "channel", id, id->type);
-  }
+  SelfDependencyCheck check_self_dependency(cx, "channel");
+  for (Ident name : channels.names) check_self_dependency(cx.scope.basic().channels().find(name));
 }
 
 // ---- Objects and axioms
