@@ -76,13 +76,13 @@ void check_def(Context& cx, ValueDef def) {
 
 // ---- Variables and channels
 
-bool permits(const Context& cx, const Effects& declared, VariableId id) {
-  const ResolvedAccess access = resolved_access::variable{id, {}};
-  return access_within_some(cx, access, declared.reads) || access_within_some(cx, access, declared.writes);
-}
+ResolvedAccess whole_access(VariableId id) { return resolved_access::variable{id, {}}; }
+ResolvedAccess whole_access(ChannelId id) { return resolved_access::channel{id, {}}; }
 
-bool permits(const Context& cx, const Effects& declared, ChannelId id) {
-  const ResolvedAccess access = resolved_access::channel{id, {}};
+// `access` is to a variable or a channel, and so is permitted by a read or write, or by an input or output.
+bool permits(const Context& cx, const Effects& declared, ResolvedAccess access) {
+  if (access.is<resolved_access::variable>())
+    return access_within_some(cx, access, declared.reads) || access_within_some(cx, access, declared.writes);
   return access_within_some(cx, access, declared.ins) || access_within_some(cx, access, declared.outs);
 }
 
@@ -108,8 +108,9 @@ class SelfDependencyCheck {
       effects_.clear();
       gather_outermost_effects(id->type, effects_);
     }
+    const ResolvedAccess access = whole_access(id);
     for (const Effects* effects : effects_)
-      if (permits(cx_, *effects, id))
+      if (permits(cx_, *effects, access))
         cx_.error(id->position) << "Type of " << kind_ << ' ' << id->type << " depends on " << id->name;
   }
 
