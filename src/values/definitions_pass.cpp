@@ -1,7 +1,4 @@
 // The fourth pass, which holds each definition against the type that the third gave to its name.
-#include <optional>
-#include <vector>
-
 #include "env/class_pass.h"
 #include "objects/outside_view.h"
 #include "print/render.h"
@@ -11,6 +8,7 @@
 #include "values/duplicates.h"
 #include "values/passes.h"
 #include "values/rules.h"
+#include "values/self_dependency.h"
 #include "values/type_values.h"
 #include "values/variant_axioms.h"
 
@@ -76,56 +74,11 @@ void check_def(Context& cx, ValueDef def) {
 
 // ---- Variables and channels
 
-ResolvedAccess whole_access(VariableId id) { return resolved_access::variable{id, {}}; }
-ResolvedAccess whole_access(ChannelId id) { return resolved_access::channel{id, {}}; }
-
-// `access` is to a variable or a channel, and so is permitted by a read or write, or by an input or output.
-bool permits(const Context& cx, const Effects& declared, ResolvedAccess access) {
-  if (access.is<resolved_access::variable>())
-    return access_within_some(cx, access, declared.reads) || access_within_some(cx, access, declared.writes);
-  return access_within_some(cx, access, declared.ins) || access_within_some(cx, access, declared.outs);
-}
-
-// The effects of the outermost function types of a type, which alone count: `variable v : Unit -> read v Int` is
-// circular. Those that name nothing permit nothing, and are left out.
-void gather_outermost_effects(TypeExpr part, std::vector<const Effects*>& found) {
-  if (const auto* function = part.as<type_expr::fun>()) {
-    if (!function->result.effects.pure()) found.push_back(&function->result.effects);
-    return;
-  }
-  for_each_component_type(part, [&](TypeExpr component) { gather_outermost_effects(component, found); });
-}
-
-// The names of one declaration share its type, so `variable v1, ..., vn : T` walks T once, not once for each name.
-class SelfDependencyCheck {
- public:
-  SelfDependencyCheck(Context& cx, std::string_view kind) : cx_(cx), kind_(kind) {}
-
-  template <class Id>
-  void operator()(Id id) {
-    if (!type_ || !type_->same_node(id->type)) {
-      type_ = id->type;
-      effects_.clear();
-      gather_outermost_effects(id->type, effects_);
-    }
-    const ResolvedAccess access = whole_access(id);
-    for (const Effects* effects : effects_)
-      if (permits(cx_, *effects, access))
-        cx_.error(id->position) << "Type of " << kind_ << ' ' << id->type << " depends on " << id->name;
-  }
-
- private:
-  Context& cx_;
-  std::string_view kind_;
-  std::optional<TypeExpr> type_;
-  std::vector<const Effects*> effects_;
-};
-
 void check_def(Context& cx, VariableDef def) {
   const TypedNames variables = typed_names(def);
   const auto* single = def.as<variable_def::single>();
   check_type_expr_values(cx, variables.type);
-  SelfDependencyCheck check_self_dependency(cx, "variable");
+  SelfDependencyCheck check_self_dependency(cx);
   for (Ident name : variables.names) {
     const VariableId id = cx.scope.basic().variables().find(name);
     if (single && single->initialisation) check_pure_expr(cx, variables.pos, id->type, *single->initialisation);
@@ -136,7 +89,7 @@ void check_def(Context& cx, VariableDef def) {
 void check_def(Context& cx, ChannelDef def) {
   const TypedNames channels = typed_names(def);
   check_type_expr_values(cx, channels.type);
-  SelfDependencyCheck check_self_dependency(cx, "channel");
+  SelfDependencyCheck check_self_dependency(cx);
   for (Ident name : channels.names) check_self_dependency(cx.scope.basic().channels().find(name));
 }
 

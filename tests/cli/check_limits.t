@@ -412,3 +412,15 @@ one that lacks the values.
   W.vek:1:76963: Value identifier c2999 is not implemented
   W.vek:1:76963: Value identifier c2998 is not implemented
   vekck completed: 3000 error messages generated
+
+Many names of a type with many functions, each of which reads another variable, are held only against the functions
+that could let them through: twelve thousand names and as many functions.
+
+  $ python3 - > F.vek <<EOF
+  > names = ", ".join(f"v{i}" for i in range(12000))
+  > print(f"scheme F = class variable w : Int variable {names} : " + " >< ".join(["(Unit -> read w Int)"] * 12000) + " end")
+  > EOF
+  $ timeout 5 vekck F.vek
+  Checking F ... 
+  Finished F
+  vekck completed with no errors
