@@ -267,6 +267,13 @@ class Relation {
   std::map<Pair, TypeExpr> related_;
 };
 
+// Relating a type with itself replaces its variables by what they are bound to. A basic type or a type name comes back
+// as it is, so `Int >< Int -> Int` needs no relation for its result.
+TypeExpr bound_result_type(Relation& relation, TypeExpr type) {
+  if (is_basic(type) || type.is<defined>()) return type;
+  return relation.type_relation({type, Direction::nil}, {type, Direction::nil});
+}
+
 // An argument may be coerced up into a union that the parameter names.
 bool argument_fits(Relation& relation, TypeExpr argument, TypeExpr parameter) {
   return !plainly_apart(argument, parameter) &&
@@ -396,9 +403,7 @@ std::optional<ArgumentMatch> match_argument_alternatives(Context& cx, TypeExpr p
       match->ambiguous.push_back(argument.type);
       continue;
     }
-    // Relating a type with itself replaces its variables by what they are bound to.
-    const Side declared{result.type, Direction::nil};
-    const TypeExpr type = relation.type_relation(declared, declared);
+    const TypeExpr type = bound_result_type(relation, result.type);
     if (type.is<none>()) return std::nullopt;
     match = ArgumentMatch{{type, union_effects(argument.effects, result.effects)}};
     first_fitting = argument.type;
