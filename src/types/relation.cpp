@@ -114,6 +114,15 @@ bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply = true) {
   return x && y && x != y;
 }
 
+// Whether two types are one basic type or name one type, which relates to itself without a relation: `Int` with `Int`,
+// as a value is most often held against the type that it was declared with.
+bool plainly_same(TypeExpr a, TypeExpr b) {
+  if (is_basic(a)) return a.same_node(b);
+  const auto* x = a.as<defined>();
+  const auto* y = b.as<defined>();
+  return x && y && x->id == y->id;
+}
+
 // One relation between two types, from left to right. It carries the type variables bound so far, and is over at the
 // first pair of components that do not relate.
 class Relation {
@@ -380,6 +389,7 @@ TypeId isolated_parameter_sort(TypeExpr type) {
 }
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second) {
+  if (plainly_same(first, second)) return true;
   return !plainly_apart(first, second, direction != Direction::nil) &&
          !Relation(cx).type_relation({first, direction}, {second, Direction::nil}).is<none>();
 }
