@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ast/generic.h"
+#include "cc/names_around.h"
 #include "cc/overloads.h"
 #include "cc/resolve_class.h"
 #include "cc/resolve_parts.h"
@@ -40,9 +41,9 @@ ValueId select_meaning(Context& cx, ValueIds candidates, TypeExpr wanted) {
 
 // A variable wins over the values of its name.
 ValueExpr resolve_name(Context& cx, const named_val& named, TypeExpr expected) {
-  if (const VariableId variable = named_variable(cx, named.name))
-    return var_occ{named.pos, variable, occurrence_qualifier(cx, named.name, variable)};
-  return cc_resolve_value_name(cx, named, lookup_value_name(cx, named.pos, named.name), expected);
+  const NameMeaning meaning = cc_lookup_name(cx, named.pos, named.name);
+  if (meaning.variable) return var_occ{named.pos, meaning.variable, occurrence_qualifier(cx, named.name, meaning.variable)};
+  return cc_resolve_value_name(cx, named, meaning.values, expected);
 }
 
 VariableId expect_variable(Context& cx, Name name) {
@@ -133,7 +134,7 @@ Results infix_meanings(Context& cx, const ValueIds& candidates, TypeExpr expecte
 }
 
 ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) {
-  const ValueIds candidates = lookup_value_name(cx, infix.pos, name::name{infix.pos, infix.op});
+  const ValueIds candidates = cc_lookup_value_name(cx, infix.pos, name::name{infix.pos, infix.op});
   const Results meanings = infix_meanings(cx, candidates, expected);
   const auto [operands, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operand_pair(cx, meaning); },
@@ -146,7 +147,7 @@ ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) 
 }
 
 ValueExpr resolve_prefix(Context& cx, const val_prefix& prefix, TypeExpr expected) {
-  const ValueIds candidates = lookup_value_name(cx, prefix.pos, name::name{prefix.pos, prefix.op});
+  const ValueIds candidates = cc_lookup_value_name(cx, prefix.pos, name::name{prefix.pos, prefix.op});
   const Results meanings = select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
   const auto [operand, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operator_parameter(cx, meaning); },
@@ -410,10 +411,6 @@ ValueExpr resolve_form(Context& cx, ValueExpr expr, TypeExpr expected) {
 }
 
 }  // namespace
-
-VariableId named_variable(Context& cx, Name name) {
-  return name_id(name).as_ident() ? lookup_variable_name(cx, name) : nullptr;
-}
 
 ValueExpr cc_resolve_value_name(Context& cx, const named_val& named, ValueIds candidates, TypeExpr expected) {
   const ValueId value = select_meaning(cx, candidates, expected);

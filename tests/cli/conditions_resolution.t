@@ -334,3 +334,32 @@ its parts are kept while the expression is resolved.
   -- application arguments and/or precondition
   let x = x1200, y = 2 in y ~= 0 end
   vekck completed: 1200 confidence conditions generated
+
+A name that a parameter, a let or a quantifier binds hides the values of the class of overlapping types, which are
+found once for the whole class; elsewhere the class's meaning stands.
+
+  $ cat > C.vek <<EOF
+  > scheme C = class
+  >   value
+  >     f : Int -~-> Int
+  >     f(x) is x pre x > 1,
+  >     g : Bool -~-> Bool
+  >     g(b) is b pre b,
+  >     r : (Int -> Int) -> Int
+  >     r(f) is f(3),
+  >     s : Int = let f = -\\ y : Int :- y in f(4) end,
+  >     t : Bool = all f : Int -> Int :- f(5) > f(6),
+  >     u : Bool = let f = 8 in let f = true in g(f) end end,
+  >     v : Int = f(7)
+  > end
+  > EOF
+  $ vekck -c C.vek 2>/dev/null
+  C.vek:11:46: CC:
+  -- application arguments and/or precondition
+  let b = f in b end
+  
+  C.vek:12:16: CC:
+  -- application arguments and/or precondition
+  let x = 7 in x > 1 end
+  
+  vekck completed: 2 confidence conditions generated

@@ -1,0 +1,152 @@
+#include "cc/names_around.h"
+
+#include <functional>
+#include <unordered_map>
+
+namespace vek {
+
+struct NamesAround {
+  // The part, the path up from it and the levels around it.
+  struct Place {
+    const void* node;
+    const void* path;
+    const Scope* outer;
+
+    bool operator==(const Place&) const = default;
+  };
+
+  struct PlaceHash {
+    std::size_t operator()(const Place& place) const {
+      const std::hash<const void*> hash;
+      return hash(place.node) ^ (hash(place.path) * 31) ^ (hash(place.outer) * 1000003);
+    }
+  };
+
+  // What the levels offer a name outside the local scopes of the current one, each found when first asked for.
+  struct Found {
+    std::optional<VariableId> variable;
+    std::optional<ValueIds> values;
+  };
+  // By the number of the name.
+  using FoundAtPlace = std::unordered_map<std::uint32_t, Found>;
+
+  // Most names are sought at the place of the one before.
+  FoundAtPlace& at(const Scope& scope) {
+    const Place place{scope.node.address(), scope.path.address(), scope.outer};
+    if (!last || !(place == last_place)) {
+      last = &places[place];
+      last_place = place;
+    }
+    return *last;
+  }
+
+  std::unordered_map<Place, FoundAtPlace, PlaceHash> places;
+  Place last_place{};
+  FoundAtPlace* last = nullptr;
+  ClassEnv empty_part = empty_basic_env();  // the part around the local scopes when they are searched alone
+};
+
+KeepNamesAround::KeepNamesAround(Context& cx) {
+  if (cx.conditions.names_around) return;
+  own_ = std::make_unique<NamesAround>();
+  keeping_.emplace(cx.conditions.names_around, own_.get());
+}
+
+KeepNamesAround::~KeepNamesAround() = default;
+
+namespace {
+
+// The variable that a plain or qualified identifier names, if it names one: it wins over the values of its name.
+VariableId named_variable(Context& cx, Name name) {
+  return name_id(name).as_ident() ? lookup_variable_name(cx, name) : nullptr;
+}
+
+// A plain name here, as the local scopes of the current level and the levels outside them give it meanings.
+class NameHere {
+ public:
+  NameHere(Context& cx, NamesAround::Found& found, Name name) : cx_(cx), found_(found), name_(name) {
+    for (ValueIds scope : cx.scope.locals)
+      for (ValueId value : scope)
+        if (value->name == name_id(name)) {
+          bound_ = value;
+          ++bound_count_;
+        }
+  }
+
+  // A bound name hides every variable of that name further out.
+  VariableId variable() {
+    if (bound_count_ > 0 || !name_id(name_).as_ident()) return nullptr;
+    if (!found_.variable) {
+      const ScopeSwitch outside(cx_, outside_locals());
+      found_.variable = lookup_variable_name(cx_, name_);
+    }
+    return *found_.variable;
+  }
+
+  // Where only the local scopes or only the levels outside them give meanings, those are all. Where both do, inner
+  // meanings hide the outer ones of overlapping types, part by part, and the whole scope is searched; so is a name
+  // that denotes nothing, which is reported.
+  ValueIds values(Pos pos) {
+    const ValueIds bound = bound_values();
+    const ValueIds outside = outside_values();
+    if (bound.empty() != outside.empty()) return bound.empty() ? outside : bound;
+    return lookup_value_name(cx_, pos, name_);
+  }
+
+ private:
+  Scope outside_locals() const { return {cx_.scope.node, cx_.scope.path, {}, cx_.scope.outer}; }
+
+  // Most local scopes bind a name once, if at all.
+  ValueIds bound_values() const {
+    if (bound_count_ <= 1) return bound_ ? ValueIds{}.prepended(bound_) : ValueIds{};
+    const ScopeSwitch alone(cx_, Scope{.node = cx_.conditions.names_around->empty_part, .locals = cx_.scope.locals});
+    return collect_value_ids(cx_, name_);
+  }
+
+  ValueIds outside_values() {
+    if (!found_.values) {
+      const ScopeSwitch outside(cx_, outside_locals());
+      found_.values = with_predefined_meanings(cx_, name_id(name_), collect_value_ids(cx_, name_));
+    }
+    return *found_.values;
+  }
+
+  Context& cx_;
+  NamesAround::Found& found_;
+  Name name_;
+  ValueId bound_ = nullptr;
+  std::size_t bound_count_ = 0;
+};
+
+// What is kept of a plain name at this place; none for a qualified name, or while the qualifier of a with-object is
+// checked, which closes that object to the search.
+NamesAround::Found* found_here(Context& cx, Name name) {
+  NamesAround* around = cx.conditions.names_around;
+  if (!around || name_qualifier(name) || cx.with_object_in_check) return nullptr;
+  return &around->at(cx.scope)[name_id(name).number()];
+}
+
+}  // namespace
+
+NameMeaning cc_lookup_name(Context& cx, Pos pos, Name name) {
+  NamesAround::Found* found = found_here(cx, name);
+  if (!found) {
+    if (const VariableId variable = named_variable(cx, name)) return {variable};
+    return {nullptr, lookup_value_name(cx, pos, name)};
+  }
+  NameHere here(cx, *found, name);
+  if (const VariableId variable = here.variable()) return {variable};
+  return {nullptr, here.values(pos)};
+}
+
+ValueIds cc_lookup_value_name(Context& cx, Pos pos, Name name) {
+  NamesAround::Found* found = found_here(cx, name);
+  return found ? NameHere(cx, *found, name).values(pos) : lookup_value_name(cx, pos, name);
+}
+
+VariableId cc_named_variable(Context& cx, Name name) {
+  NamesAround::Found* found = found_here(cx, name);
+  return found ? NameHere(cx, *found, name).variable() : named_variable(cx, name);
+}
+
+}  // namespace vek

@@ -1,0 +1,41 @@
+// What resolution finds of a plain name outside the local scopes of the current level. A place in the class, that is
+// the part, the path up from it and the levels around it, stays as it is while the class is resolved; binders change
+// only the local scopes. So the class is searched once for each name at each place, not at every occurrence: in
+//   get_0(db, i) is load_0(db(i)) + 0 pre i isin dom db
+// once for `db`, once for `i`, and once for each operator.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "env/context.h"
+#include "types/name_lookup.h"
+
+namespace vek {
+
+// Keeps what is found from here to the end of the block, unless an enclosing block does already. Each place and entry
+// that it keeps must last as long: no heap may end inside the block.
+class KeepNamesAround {
+ public:
+  explicit KeepNamesAround(Context& cx);
+  ~KeepNamesAround();
+  KeepNamesAround(const KeepNamesAround&) = delete;
+  KeepNamesAround& operator=(const KeepNamesAround&) = delete;
+
+ private:
+  std::unique_ptr<NamesAround> own_;
+  std::optional<Override<NamesAround*>> keeping_;
+};
+
+// What a value name means here: the variable that it names, which wins, or else its values.
+struct NameMeaning {
+  VariableId variable = nullptr;
+  ValueIds values{};
+};
+
+// As `named_variable` and `lookup_value_name` find the name here.
+NameMeaning cc_lookup_name(Context& cx, Pos pos, Name name);
+ValueIds cc_lookup_value_name(Context& cx, Pos pos, Name name);
+VariableId cc_named_variable(Context& cx, Name name);
+
+}  // namespace vek
