@@ -40,7 +40,22 @@ struct NamesAround {
     return *last;
   }
 
+  // An operator's predefined meanings in one fixity, for a type that the place expects.
+  struct OperatorUse {
+    std::uint32_t op_and_fixity;
+    const void* expected;
+
+    bool operator==(const OperatorUse&) const = default;
+  };
+
+  struct OperatorUseHash {
+    std::size_t operator()(const OperatorUse& use) const {
+      return use.op_and_fixity ^ (std::hash<const void*>{}(use.expected) * 31);
+    }
+  };
+
   std::unordered_map<Place, FoundAtPlace, PlaceHash> places;
+  std::unordered_map<OperatorUse, Results, OperatorUseHash> operator_meanings;
   Place last_place{};
   FoundAtPlace* last = nullptr;
   ClassEnv empty_part = empty_basic_env();  // the part around the local scopes when they are searched alone
@@ -118,6 +133,19 @@ class NameHere {
   std::size_t bound_count_ = 0;
 };
 
+// Made only of predefined types and type variables, as sets, lists, maps and products of them, whose relation to a
+// predefined meaning depends on nothing that a class declares. A term of no fields is one node, so `Int` is always
+// the same.
+bool of_predefined_parts(TypeExpr type) {
+  using namespace type_expr;
+  if (!type.is<unit, bool_, int_, nat, real, text, char_, any, poly, product, fin_set, infin_set, fin_list, infin_list,
+               fin_map, infin_map>())
+    return false;
+  bool predefined = true;
+  for_each_component_type(type, [&](TypeExpr part) { predefined = predefined && of_predefined_parts(part); });
+  return predefined;
+}
+
 // What is kept of a plain name at this place; none for a qualified name, or while the qualifier of a with-object is
 // checked, which closes that object to the search.
 NamesAround::Found* found_here(Context& cx, Name name) {
@@ -142,6 +170,17 @@ NameMeaning cc_lookup_name(Context& cx, Pos pos, Name name) {
 ValueIds cc_lookup_value_name(Context& cx, Pos pos, Name name) {
   NamesAround::Found* found = found_here(cx, name);
   return found ? NameHere(cx, *found, name).values(pos) : lookup_value_name(cx, pos, name);
+}
+
+Results cc_operator_meanings(Context& cx, Op op, bool infix, ValueIds candidates, TypeExpr expected,
+                             FunctionRef<Results()> filter) {
+  NamesAround* around = cx.conditions.names_around;
+  const bool predefined = !candidates.empty() && candidates.address() == cx.predefined.builtin_op_ids(op).address();
+  if (!around || !predefined || !of_predefined_parts(expected)) return filter();
+  const auto op_and_fixity = static_cast<std::uint32_t>(op) << 1 | static_cast<std::uint32_t>(infix);
+  const auto [kept, is_new] = around->operator_meanings.try_emplace({op_and_fixity, expected.address()});
+  if (is_new) kept->second = filter();
+  return kept->second;
 }
 
 VariableId cc_named_variable(Context& cx, Name name) {

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "env/context.h"
+#include "support/function_ref.h"
 #include "types/name_lookup.h"
+#include "values/results.h"
 
 namespace vek {
 
@@ -37,5 +39,12 @@ struct NameMeaning {
 NameMeaning cc_lookup_name(Context& cx, Pos pos, Name name);
 ValueIds cc_lookup_value_name(Context& cx, Pos pos, Name name);
 VariableId cc_named_variable(Context& cx, Name name);
+
+// The meanings that `filter` keeps of the candidates of an operator for the type that its place expects, found once
+// for each operator, fixity and type where the candidates are the predefined meanings and the type is made of
+// predefined types and type variables alone: how those relate does not change while a class is resolved. So the `=`
+// and `+` of every `get_i(put_i(db, i, r), i) = load_i(r) + i` are filtered once.
+Results cc_operator_meanings(Context& cx, Op op, bool infix, ValueIds candidates, TypeExpr expected,
+                             FunctionRef<Results()> filter);
 
 }  // namespace vek

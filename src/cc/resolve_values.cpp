@@ -135,7 +135,8 @@ Results infix_meanings(Context& cx, const ValueIds& candidates, TypeExpr expecte
 
 ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) {
   const ValueIds candidates = cc_lookup_value_name(cx, infix.pos, name::name{infix.pos, infix.op});
-  const Results meanings = infix_meanings(cx, candidates, expected);
+  const Results meanings = cc_operator_meanings(cx, infix.op, true, candidates, expected,
+                                                [&] { return infix_meanings(cx, candidates, expected); });
   const auto [operands, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operand_pair(cx, meaning); },
       [&] { return tuple_results(std::array{kept_or_checked(cx, infix.left), kept_or_checked(cx, infix.right)}); });
@@ -148,7 +149,9 @@ ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) 
 
 ValueExpr resolve_prefix(Context& cx, const val_prefix& prefix, TypeExpr expected) {
   const ValueIds candidates = cc_lookup_value_name(cx, prefix.pos, name::name{prefix.pos, prefix.op});
-  const Results meanings = select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
+  const Results meanings = cc_operator_meanings(cx, prefix.op, false, candidates, expected, [&] {
+    return select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
+  });
   const auto [operand, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operator_parameter(cx, meaning); },
       [&] { return kept_or_checked(cx, prefix.operand); });

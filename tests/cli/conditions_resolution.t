@@ -363,3 +363,47 @@ found once for the whole class; elsewhere the class's meaning stands.
   let x = 7 in x > 1 end
   
   vekck completed: 2 confidence conditions generated
+
+A predefined operator is chosen by its fixity and by the type that its place expects, here `-` on integers and on
+reals, infix and prefix, in one class.
+
+  $ cat > D.vek <<EOF
+  > scheme D = class
+  >   value
+  >     f : Int -~-> Int
+  >     f(x) is x pre x > 1,
+  >     g : Real -~-> Real
+  >     g(y) is y pre y > 1.0,
+  >     a : Int,
+  >     b : Real,
+  >     i : Int = f(a - 1) + f(-a),
+  >     r : Real = g(b - 1.0) + g(-b),
+  >     c : Bool = f(-a) - a = f(a) - -a
+  > end
+  > EOF
+  $ vekck -c D.vek 2>/dev/null
+  D.vek:9:16: CC:
+  -- application arguments and/or precondition
+  let x = a - 1 in x > 1 end
+  
+  D.vek:9:27: CC:
+  -- application arguments and/or precondition
+  let x = -a in x > 1 end
+  
+  D.vek:10:17: CC:
+  -- application arguments and/or precondition
+  let y = b - 1.0 in y > 1.0 end
+  
+  D.vek:10:30: CC:
+  -- application arguments and/or precondition
+  let y = -b in y > 1.0 end
+  
+  D.vek:11:17: CC:
+  -- application arguments and/or precondition
+  let x = -a in x > 1 end
+  
+  D.vek:11:29: CC:
+  -- application arguments and/or precondition
+  let x = a in x > 1 end
+  
+  vekck completed: 6 confidence conditions generated
