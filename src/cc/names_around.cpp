@@ -1,5 +1,7 @@
 #include "cc/names_around.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <unordered_map>
 
@@ -40,22 +42,22 @@ struct NamesAround {
     return *last;
   }
 
-  // An operator's predefined meanings in one fixity, for a type that the place expects.
+  // What fits where a place expects a type, and where the operands have chosen a meaning of type `chosen` (null
+  // before); an operator in one fixity meets few such types.
   struct OperatorUse {
-    std::uint32_t op_and_fixity;
-    const void* expected;
-
-    bool operator==(const OperatorUse&) const = default;
+    const void* expected = nullptr;
+    const void* chosen = nullptr;
+    std::optional<Results> fitting;
+    ValueId meaning = nullptr;
   };
-
-  struct OperatorUseHash {
-    std::size_t operator()(const OperatorUse& use) const {
-      return use.op_and_fixity ^ (std::hash<const void*>{}(use.expected) * 31);
-    }
+  static constexpr std::size_t uses_kept = 8;
+  struct OperatorUses {
+    std::array<OperatorUse, uses_kept> uses;
+    std::size_t count = 0;
   };
 
   std::unordered_map<Place, FoundAtPlace, PlaceHash> places;
-  std::unordered_map<OperatorUse, Results, OperatorUseHash> operator_meanings;
+  std::array<OperatorUses, 2 * op_count> operator_uses{};  // by operator and fixity
   Place last_place{};
   FoundAtPlace* last = nullptr;
   ClassEnv empty_part = empty_basic_env();  // the part around the local scopes when they are searched alone
@@ -154,6 +156,27 @@ NamesAround::Found* found_here(Context& cx, Name name) {
   return &around->at(cx.scope)[name_id(name).number()];
 }
 
+// What is kept of the operator's predefined meanings where the place expects this type, and the meaning for the
+// operands is of type `chosen`; none if the candidates are not those meanings, the type has a declared part, or the
+// operator has met too many types.
+NamesAround::OperatorUse* kept_use(Context& cx, Op op, bool infix, ValueIds candidates, TypeExpr expected,
+                                   const void* chosen) {
+  NamesAround* around = cx.conditions.names_around;
+  const bool predefined = !candidates.empty() && candidates.address() == cx.predefined.builtin_op_ids(op).address();
+  if (!around || !predefined || !of_predefined_parts(expected)) return nullptr;
+  NamesAround::OperatorUses& kept = around->operator_uses[2 * static_cast<std::size_t>(op) + (infix ? 1 : 0)];
+  const auto begin = kept.uses.begin();
+  const auto end = begin + static_cast<std::ptrdiff_t>(kept.count);
+  const auto found = std::find_if(begin, end, [&](const NamesAround::OperatorUse& use) {
+    return use.expected == expected.address() && use.chosen == chosen;
+  });
+  if (found != end) return &*found;
+  if (kept.count == NamesAround::uses_kept) return nullptr;
+  *end = {expected.address(), chosen};
+  ++kept.count;
+  return &*end;
+}
+
 }  // namespace
 
 NameMeaning cc_lookup_name(Context& cx, Pos pos, Name name) {
@@ -174,13 +197,19 @@ ValueIds cc_lookup_value_name(Context& cx, Pos pos, Name name) {
 
 Results cc_operator_meanings(Context& cx, Op op, bool infix, ValueIds candidates, TypeExpr expected,
                              FunctionRef<Results()> filter) {
-  NamesAround* around = cx.conditions.names_around;
-  const bool predefined = !candidates.empty() && candidates.address() == cx.predefined.builtin_op_ids(op).address();
-  if (!around || !predefined || !of_predefined_parts(expected)) return filter();
-  const auto op_and_fixity = static_cast<std::uint32_t>(op) << 1 | static_cast<std::uint32_t>(infix);
-  const auto [kept, is_new] = around->operator_meanings.try_emplace({op_and_fixity, expected.address()});
-  if (is_new) kept->second = filter();
-  return kept->second;
+  NamesAround::OperatorUse* kept = kept_use(cx, op, infix, candidates, expected, nullptr);
+  if (!kept) return filter();
+  if (!kept->fitting) kept->fitting = filter();
+  return *kept->fitting;
+}
+
+ValueId cc_operator_meaning(Context& cx, Op op, bool infix, ValueIds candidates, TypeExpr expected, TypeExpr chosen,
+                            FunctionRef<ValueId()> choose) {
+  if (candidates.is_singleton()) return choose();
+  NamesAround::OperatorUse* kept = kept_use(cx, op, infix, candidates, expected, chosen.address());
+  if (!kept) return choose();
+  if (!kept->meaning) kept->meaning = choose();
+  return kept->meaning;
 }
 
 VariableId cc_named_variable(Context& cx, Name name) {

@@ -46,5 +46,9 @@ VariableId cc_named_variable(Context& cx, Name name);
 // and `+` of every `get_i(put_i(db, i, r), i) = load_i(r) + i` are filtered once.
 Results cc_operator_meanings(Context& cx, Op op, bool infix, ValueIds candidates, TypeExpr expected,
                              FunctionRef<Results()> filter);
+// The same for the meaning that `choose` finds among the candidates, once the operands have chosen one of type
+// `chosen`, itself a predefined meaning's type.
+ValueId cc_operator_meaning(Context& cx, Op op, bool infix, ValueIds candidates, TypeExpr expected, TypeExpr chosen,
+                            FunctionRef<ValueId()> choose);
 
 }  // namespace vek

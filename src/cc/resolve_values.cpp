@@ -142,8 +142,9 @@ ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) 
       [&] { return tuple_results(std::array{kept_or_checked(cx, infix.left), kept_or_checked(cx, infix.right)}); });
   const ValueExpr left = resolve(cx, infix.left, operands.front());
   const ValueExpr right = resolve(cx, infix.right, operands.tail().front());
-  const ValueId meaning =
-      operator_meaning(cx, candidates, [&] { return TypeExpr(type_expr::product{operands}); }, expected, chosen);
+  const ValueId meaning = cc_operator_meaning(cx, infix.op, true, candidates, expected, chosen, [&] {
+    return operator_meaning(cx, candidates, [&] { return TypeExpr(type_expr::product{operands}); }, expected, chosen);
+  });
   return infix_occ{infix.pos, left, meaning, std::nullopt, right};
 }
 
@@ -156,7 +157,9 @@ ValueExpr resolve_prefix(Context& cx, const val_prefix& prefix, TypeExpr expecte
       cx, meanings, [&](TypeExpr meaning) { return operator_parameter(cx, meaning); },
       [&] { return kept_or_checked(cx, prefix.operand); });
   const ValueExpr resolved = resolve(cx, prefix.operand, operand);
-  const ValueId meaning = operator_meaning(cx, candidates, [&] { return operand; }, expected, chosen);
+  const ValueId meaning = cc_operator_meaning(cx, prefix.op, false, candidates, expected, chosen, [&] {
+    return operator_meaning(cx, candidates, [&] { return operand; }, expected, chosen);
+  });
   return prefix_occ{prefix.pos, meaning, std::nullopt, resolved};
 }
 
