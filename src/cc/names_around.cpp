@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace vek {
 
@@ -29,8 +31,42 @@ struct NamesAround {
     std::optional<VariableId> variable;
     std::optional<ValueIds> values;
   };
-  // By the number of the name.
-  using FoundAtPlace = std::unordered_map<std::uint32_t, Found>;
+  // By the number of the name, in an open table at most half full.
+  class FoundAtPlace {
+   public:
+    Found& operator[](std::uint32_t name) {
+      if (2 * (taken_ + 1) > cells_.size()) grow();
+      Cell& cell = cells_[slot(name)];
+      if (cell.name == free) {
+        cell.name = name;
+        ++taken_;
+      }
+      return cell.found;
+    }
+
+   private:
+    static constexpr std::uint32_t free = UINT32_MAX;
+    struct Cell {
+      std::uint32_t name = free;
+      Found found;
+    };
+
+    std::size_t slot(std::uint32_t name) const {
+      const std::size_t mask = cells_.size() - 1;
+      std::size_t at = (std::uint64_t{name} * 0x9E3779B97F4A7C15 >> 32) & mask;
+      while (cells_[at].name != free && cells_[at].name != name) at = (at + 1) & mask;
+      return at;
+    }
+
+    void grow() {
+      std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(2 * cells_.size()));
+      for (Cell& cell : old)
+        if (cell.name != free) cells_[slot(cell.name)] = std::move(cell);
+    }
+
+    std::vector<Cell> cells_ = std::vector<Cell>(8);
+    std::size_t taken_ = 0;
+  };
 
   // Most names are sought at the place of the one before.
   FoundAtPlace& at(const Scope& scope) {
