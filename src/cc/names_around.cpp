@@ -64,7 +64,7 @@ struct NamesAround {
         if (cell.name != free) cells_[slot(cell.name)] = std::move(cell);
     }
 
-    std::vector<Cell> cells_ = std::vector<Cell>(8);
+    std::vector<Cell> cells_ = std::vector<Cell>(4);
     std::size_t taken_ = 0;
   };
 
