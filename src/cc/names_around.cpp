@@ -60,8 +60,8 @@ struct NamesAround {
 
     void grow() {
       std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(2 * cells_.size()));
-      for (Cell& cell : old)
-        if (cell.name != free) cells_[slot(cell.name)] = std::move(cell);
+      for (const Cell& cell : old)
+        if (cell.name != free) cells_[slot(cell.name)] = cell;
     }
 
     std::vector<Cell> cells_ = std::vector<Cell>(4);
@@ -93,7 +93,7 @@ struct NamesAround {
   };
 
   std::unordered_map<Place, FoundAtPlace, PlaceHash> places;
-  std::array<OperatorUses, 2 * op_count> operator_uses{};  // by operator and fixity
+  std::array<OperatorUses, std::size_t{2} * op_count> operator_uses{};  // by operator and fixity
   Place last_place{};
   FoundAtPlace* last = nullptr;
   ClassEnv empty_part = empty_basic_env();  // the part around the local scopes when they are searched alone
@@ -208,7 +208,7 @@ NamesAround::OperatorUse* kept_use(Context& cx, Op op, bool infix, ValueIds cand
   });
   if (found != end) return &*found;
   if (kept.count == NamesAround::uses_kept) return nullptr;
-  *end = {expected.address(), chosen};
+  *end = {expected.address(), chosen, std::nullopt, nullptr};
   ++kept.count;
   return &*end;
 }

@@ -21,8 +21,6 @@ class KeepNamesAround {
  public:
   explicit KeepNamesAround(Context& cx);
   ~KeepNamesAround();
-  KeepNamesAround(const KeepNamesAround&) = delete;
-  KeepNamesAround& operator=(const KeepNamesAround&) = delete;
 
  private:
   std::unique_ptr<NamesAround> own_;

@@ -42,7 +42,8 @@ ValueId select_meaning(Context& cx, ValueIds candidates, TypeExpr wanted) {
 // A variable wins over the values of its name.
 ValueExpr resolve_name(Context& cx, const named_val& named, TypeExpr expected) {
   const NameMeaning meaning = cc_lookup_name(cx, named.pos, named.name);
-  if (meaning.variable) return var_occ{named.pos, meaning.variable, occurrence_qualifier(cx, named.name, meaning.variable)};
+  if (meaning.variable)
+    return var_occ{named.pos, meaning.variable, occurrence_qualifier(cx, named.name, meaning.variable)};
   return cc_resolve_value_name(cx, named, meaning.values, expected);
 }
 

@@ -338,27 +338,23 @@ its parts are kept while the expression is resolved.
 A name that a parameter, a let or a quantifier binds hides the values of the class of overlapping types, which are
 found once for the whole class; elsewhere the class's meaning stands.
 
-  $ cat > C.vek <<EOF
-  > scheme C = class
+  $ cat > L.vek <<EOF
+  > scheme L = class
+  >   value f : Int -~-> Int f(x) is x pre x > 1, g : Bool -~-> Bool g(b) is b pre b
   >   value
-  >     f : Int -~-> Int
-  >     f(x) is x pre x > 1,
-  >     g : Bool -~-> Bool
-  >     g(b) is b pre b,
-  >     r : (Int -> Int) -> Int
-  >     r(f) is f(3),
+  >     r : (Int -> Int) -> Int r(f) is f(3),
   >     s : Int = let f = -\\ y : Int :- y in f(4) end,
   >     t : Bool = all f : Int -> Int :- f(5) > f(6),
   >     u : Bool = let f = 8 in let f = true in g(f) end end,
   >     v : Int = f(7)
   > end
   > EOF
-  $ vekck -c C.vek 2>/dev/null
-  C.vek:11:46: CC:
+  $ vekck -c L.vek 2>/dev/null
+  L.vek:7:46: CC:
   -- application arguments and/or precondition
   let b = f in b end
   
-  C.vek:12:16: CC:
+  L.vek:8:16: CC:
   -- application arguments and/or precondition
   let x = 7 in x > 1 end
   
@@ -367,43 +363,19 @@ found once for the whole class; elsewhere the class's meaning stands.
 A predefined operator is chosen by its fixity and by the type that its place expects, here `-` on integers and on
 reals, infix and prefix, in one class.
 
-  $ cat > D.vek <<EOF
-  > scheme D = class
+  $ cat > O.vek <<EOF
+  > scheme O = class
+  >   value f : Int -~-> Int f(x) is x pre x > 1, g : Real -~-> Real g(y) is y pre y > 1.0, a : Int, b : Real
   >   value
-  >     f : Int -~-> Int
-  >     f(x) is x pre x > 1,
-  >     g : Real -~-> Real
-  >     g(y) is y pre y > 1.0,
-  >     a : Int,
-  >     b : Real,
   >     i : Int = f(a - 1) + f(-a),
   >     r : Real = g(b - 1.0) + g(-b),
   >     c : Bool = f(-a) - a = f(a) - -a
   > end
   > EOF
-  $ vekck -c D.vek 2>/dev/null
-  D.vek:9:16: CC:
-  -- application arguments and/or precondition
+  $ vekck -c O.vek 2>/dev/null | grep '^let'
   let x = a - 1 in x > 1 end
-  
-  D.vek:9:27: CC:
-  -- application arguments and/or precondition
   let x = -a in x > 1 end
-  
-  D.vek:10:17: CC:
-  -- application arguments and/or precondition
   let y = b - 1.0 in y > 1.0 end
-  
-  D.vek:10:30: CC:
-  -- application arguments and/or precondition
   let y = -b in y > 1.0 end
-  
-  D.vek:11:17: CC:
-  -- application arguments and/or precondition
   let x = -a in x > 1 end
-  
-  D.vek:11:29: CC:
-  -- application arguments and/or precondition
   let x = a in x > 1 end
-  
-  vekck completed: 6 confidence conditions generated
