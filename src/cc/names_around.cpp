@@ -93,7 +93,9 @@ struct NamesAround {
   };
 
   std::unordered_map<Place, FoundAtPlace, PlaceHash> places;
-  std::array<OperatorUses, std::size_t{2} * op_count> operator_uses{};  // by operator and fixity
+  // By operator and fixity, each made when first met: a class resolved on its own, as each of many small objects is,
+  // meets few operators.
+  std::array<std::unique_ptr<OperatorUses>, std::size_t{2} * op_count> operator_uses{};
   Place last_place{};
   FoundAtPlace* last = nullptr;
   ClassEnv empty_part = empty_basic_env();  // the part around the local scopes when they are searched alone
@@ -200,7 +202,10 @@ NamesAround::OperatorUse* kept_use(Context& cx, Op op, bool infix, ValueIds cand
   NamesAround* around = cx.conditions.names_around;
   const bool predefined = !candidates.empty() && candidates.address() == cx.predefined.builtin_op_ids(op).address();
   if (!around || !predefined || !of_predefined_parts(expected)) return nullptr;
-  NamesAround::OperatorUses& kept = around->operator_uses[2 * static_cast<std::size_t>(op) + (infix ? 1 : 0)];
+  std::unique_ptr<NamesAround::OperatorUses>& uses =
+      around->operator_uses[2 * static_cast<std::size_t>(op) + (infix ? 1 : 0)];
+  if (!uses) uses = std::make_unique<NamesAround::OperatorUses>();
+  NamesAround::OperatorUses& kept = *uses;
   const auto begin = kept.uses.begin();
   const auto end = begin + static_cast<std::ptrdiff_t>(kept.count);
   const auto found = std::find_if(begin, end, [&](const NamesAround::OperatorUse& use) {
