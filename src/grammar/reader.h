@@ -36,7 +36,12 @@ class Reader {
   Reader(SourceFiles& files, PositionTable& positions, Diagnostics& diagnostics, const ParseSettings& settings);
 
   // The next token of the current file. A lexical error is fatal.
-  Token scan_token();
+  Token scan_token() {
+    const Token token = scanner_.scan_token();
+    if (token.kind >= TokenKind::illegal) report_lexical_error(token);
+    at_end_of_file_ = token.kind == TokenKind::end_of_file;
+    return token;
+  }
 
   // Whether the last token was the end of its file.
   bool at_end_of_file() const { return at_end_of_file_; }
@@ -79,6 +84,7 @@ class Reader {
 
  private:
   Scanner start_file(const SourceFile& source, Pos column_0);
+  [[noreturn]] void report_lexical_error(const Token& token) const;
   bool is_predefined_time(Ident name) const { return settings_.time_enabled && name.text() == "Time"; }
 
   SourceFiles& files_;

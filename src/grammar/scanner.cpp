@@ -16,15 +16,19 @@ Scanner::Scanner(std::string_view text, Pos column_0, PositionTable* lines)
 Token Scanner::scan_token() {
   while (cursor_ < text_.size()) {
     const std::size_t begin = cursor_;
-    const char c = text_[cursor_];
-    if (c == ' ' || c == '\t' || c == '\n') {
-      advance();
-    } else if (c == '-' && rest().starts_with("--")) {
-      skip_line_comment();
-    } else if (c == '/' && rest().starts_with("/*")) {
-      if (!skip_block_comment()) return ending_at_cursor(TokenKind::unended_comment, begin);
-    } else {
-      return read_token();
+    switch (text_[cursor_]) {
+      case ' ':
+      case '\t': skip_blanks(); break;
+      case '\n': advance(); break;
+      case '-':
+        if (!rest().starts_with("--")) return read_symbol();
+        skip_line_comment();
+        break;
+      case '/':
+        if (!rest().starts_with("/*")) return read_symbol();
+        if (!skip_block_comment()) return ending_at_cursor(TokenKind::unended_comment, begin);
+        break;
+      default: return read_token();
     }
   }
   return take(TokenKind::end_of_file, 0);
@@ -42,6 +46,11 @@ Token Scanner::take(TokenKind kind, std::size_t length, Ident ident, int code) {
 // What has been read since `begin`, with the position of the column after it.
 Token Scanner::ending_at_cursor(TokenKind kind, std::size_t begin) const {
   return {kind, position_at(cursor_), text_.substr(begin, cursor_ - begin)};
+}
+
+// Spaces and tabs, which most often come in runs: the indentation of a line.
+void Scanner::skip_blanks() {
+  while (cursor_ < text_.size() && (text_[cursor_] == ' ' || text_[cursor_] == '\t')) ++cursor_;
 }
 
 void Scanner::advance() {
@@ -90,7 +99,7 @@ Token Scanner::read_token() {
 
 Token Scanner::read_word() {
   const std::size_t length = identifier_length(rest());
-  if (length == 0 || rest().starts_with("exists!")) return read_symbol();
+  if (length == 0 || (length == 6 && rest().starts_with("exists!"))) return read_symbol();
   const Ident word = intern_text(rest().substr(0, length));
   const int code = fixed_->keyword_code(word);
   return take(code != 0 ? TokenKind::fixed : TokenKind::identifier, length, word, code);
