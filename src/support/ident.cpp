@@ -141,7 +141,7 @@ class IdentTable {
   StoredTexts slots_ = StoredTexts(1024);
 };
 
-IdentTable& ident_table() {
+[[gnu::always_inline]] inline IdentTable& ident_table() {
   static IdentTable table;
   return table;
 }
