@@ -39,8 +39,9 @@ Token Scanner::scan_token() {
 // The next `length` bytes, which hold no newline. A token is built whole, here: one built in parts and then copied
 // waits for its parts to be stored.
 Token Scanner::take(TokenKind kind, std::size_t length, Ident ident, int code) {
-  const std::size_t begin = std::exchange(cursor_, cursor_ + length);
-  return {kind, position_at(begin), text_.substr(begin, length), ident, code};
+  const std::string_view text = ahead(length);
+  const Pos pos = position_at(std::exchange(cursor_, cursor_ + length));
+  return {kind, pos, text, ident, code};
 }
 
 // What has been read since `begin`, with the position of the column after it.
@@ -48,9 +49,12 @@ Token Scanner::ending_at_cursor(TokenKind kind, std::size_t begin) const {
   return {kind, position_at(cursor_), text_.substr(begin, cursor_ - begin)};
 }
 
-// Spaces and tabs, which most often come in runs: the indentation of a line.
+// Spaces and tabs, which most often come in runs: the indentation of a line. The cursor is stored once: a store of
+// it inside the loop would have to be read again after each byte, which may be the cursor for all the compiler knows.
 void Scanner::skip_blanks() {
-  while (cursor_ < text_.size() && (text_[cursor_] == ' ' || text_[cursor_] == '\t')) ++cursor_;
+  std::size_t end = cursor_;
+  while (end < text_.size() && (text_[end] == ' ' || text_[end] == '\t')) ++end;
+  cursor_ = end;
 }
 
 void Scanner::advance() {
@@ -100,7 +104,7 @@ Token Scanner::read_token() {
 Token Scanner::read_word() {
   const std::size_t length = identifier_length(rest());
   if (length == 0 || (length == 6 && rest().starts_with("exists!"))) return read_symbol();
-  const Ident word = intern_text(rest().substr(0, length));
+  const Ident word = intern_text(ahead(length));
   const int code = fixed_->keyword_code(word);
   return take(code != 0 ? TokenKind::fixed : TokenKind::identifier, length, word, code);
 }
@@ -109,7 +113,7 @@ Token Scanner::read_number() {
   const std::size_t real_length = real_literal_length(rest());
   const TokenKind kind = real_length > 0 ? TokenKind::real_literal : TokenKind::int_literal;
   const std::size_t length = real_length > 0 ? real_length : int_literal_length(rest());
-  return take(kind, length, intern_text(rest().substr(0, length)));
+  return take(kind, length, intern_text(ahead(length)));
 }
 
 Token Scanner::read_symbol() {

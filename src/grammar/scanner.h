@@ -61,6 +61,7 @@ class Scanner {
  private:
   Pos position_at(std::size_t offset) const { return {origin_ + static_cast<std::uint32_t>(offset)}; }
   std::string_view rest() const { return {text_.data() + cursor_, text_.size() - cursor_}; }
+  std::string_view ahead(std::size_t length) const { return {text_.data() + cursor_, length}; }  // within the text
 
   // The reading of the most common tokens is inlined into `scan_token`: a token returned through a call is copied
   // whole at each return.
