@@ -1,6 +1,8 @@
 #include "grammar/scanner.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "grammar/fixed_tokens.h"
@@ -13,22 +15,51 @@ Scanner::Scanner(std::string_view text, Pos column_0, PositionTable* lines)
   if (lines_) lines_->start_line(column_0);
 }
 
+namespace {
+
+// What a byte begins: the scanner looks at the first byte of each token once.
+enum class Start : std::uint8_t { symbol, blank, newline, dash, slash, word, number, text, character, path };
+
+constexpr std::array<Start, 256> starts = [] {
+  std::array<Start, 256> start{};
+  for (char c = 'a'; c <= 'z'; ++c) start[static_cast<unsigned char>(c)] = Start::word;
+  for (char c = 'A'; c <= 'Z'; ++c) start[static_cast<unsigned char>(c)] = Start::word;
+  for (char c = '0'; c <= '9'; ++c) start[static_cast<unsigned char>(c)] = Start::number;
+  start['`'] = start[shift_out] = Start::word;
+  start[' '] = start['\t'] = Start::blank;
+  start['\n'] = Start::newline;
+  start['-'] = Start::dash;
+  start['/'] = Start::slash;
+  start['"'] = Start::text;
+  start['\''] = Start::character;
+  start['.'] = start['~'] = Start::path;
+  return start;
+}();
+
+}  // namespace
+
 Token Scanner::scan_token() {
   while (cursor_ < text_.size()) {
     const std::size_t begin = cursor_;
-    switch (text_[cursor_]) {
-      case ' ':
-      case '\t': skip_blanks(); break;
-      case '\n': advance(); break;
-      case '-':
+    switch (starts[static_cast<unsigned char>(text_[cursor_])]) {
+      case Start::blank: skip_blanks(); break;
+      case Start::newline: advance(); break;
+      case Start::dash:
         if (!rest().starts_with("--")) return read_symbol();
         skip_line_comment();
         break;
-      case '/':
+      case Start::slash:
         if (!rest().starts_with("/*")) return read_symbol();
         if (!skip_block_comment()) return ending_at_cursor(TokenKind::unended_comment, begin);
         break;
-      default: return read_token();
+      case Start::word: return read_word();
+      case Start::number: return read_number();
+      case Start::text: return read_text_literal();
+      case Start::character: return read_char_literal();
+      case Start::path:
+        if (const std::size_t length = file_path_length(rest())) return take(TokenKind::file_path, length);
+        return read_symbol();
+      case Start::symbol: return read_symbol();
     }
   }
   return take(TokenKind::end_of_file, 0);
@@ -89,17 +120,6 @@ bool Scanner::skip_block_comment() {
 void Scanner::skip_line_comment() { cursor_ = std::min(text_.find('\n', cursor_), text_.size()); }
 
 // ---- Tokens
-
-Token Scanner::read_token() {
-  const char c = text_[cursor_];
-  if (is_letter(c) || c == '`' || c == shift_out) return read_word();
-  if (is_digit(c)) return read_number();
-  if (c == '"') return read_text_literal();
-  if (c == '\'') return read_char_literal();
-  if (c == '.' || c == '~')
-    if (const std::size_t length = file_path_length(rest())) return take(TokenKind::file_path, length);
-  return read_symbol();
-}
 
 Token Scanner::read_word() {
   const std::size_t length = identifier_length(rest());

@@ -66,7 +66,6 @@ class Scanner {
   // The reading of the most common tokens is inlined into `scan_token`: a token returned through a call is copied
   // whole at each return.
   [[gnu::always_inline]] inline Token take(TokenKind kind, std::size_t length, Ident ident = {}, int code = 0);
-  [[gnu::always_inline]] inline Token read_token();
   [[gnu::always_inline]] inline Token read_word();
   [[gnu::always_inline]] inline Token read_symbol();
 
