@@ -29,7 +29,8 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
 
 // Of a text that is not empty, a word at a time. The last word overlaps the one before it, and a text shorter than a
 // word is read as two halves that may overlap, or as its first, middle and last bytes: no byte is read one by one.
-[[gnu::always_inline]] inline std::uint32_t hash_of(std::string_view text) {
+// Inline, as the lookup of every identifier begins with it.
+inline std::uint32_t hash_of(std::string_view text) {
   const char* bytes = text.data();
   const std::size_t size = text.size();
   std::uint64_t hash = size * odd_multiplier;
@@ -110,7 +111,7 @@ class IdentTable {
   }
 
   // A new text, at the free slot that its lookup found; a text is read far more often than it is new.
-  [[gnu::noinline]] Ident add(std::size_t at, std::uint32_t hash, std::string_view text) {
+  Ident add(std::size_t at, std::uint32_t hash, std::string_view text) {
     const Ident ident(static_cast<std::uint32_t>(texts_.size()));
     tags_[at] = tag_of(hash);
     slots_[at] = StoredText::copy(store_, text, ident);
@@ -141,7 +142,8 @@ class IdentTable {
   StoredTexts slots_ = StoredTexts(1024);
 };
 
-[[gnu::always_inline]] inline IdentTable& ident_table() {
+// Inline, so that a lookup costs a test of whether the table is made, not a call.
+inline IdentTable& ident_table() {
   static IdentTable table;
   return table;
 }
