@@ -23,10 +23,11 @@ inline constexpr std::array<bool, 256> identifier_bytes = [] {
 }();
 constexpr bool continues_identifier(char c) { return identifier_bytes[static_cast<unsigned char>(c)]; }
 
-// The length of the identifier that has reached `end`, where a byte that may mark a Greek letter stands.
+// The length of an identifier whose plain bytes end at `end`, at a backquote or a shift byte, which goes on if that
+// byte marks a Greek letter: x`alpha.
 std::size_t identifier_length_after_mark(std::string_view text, std::size_t end);
 
-// Whether the identifier at the start of the text begins with a Greek letter.
+// Whether the text begins with a Greek letter: a backquote and its name, or the shift byte and a letter.
 bool starts_with_greek_letter(std::string_view text);
 
 // x  x_1'  `alpha. Nearly every identifier is made of the bytes above alone; a Greek letter inside one is looked into
