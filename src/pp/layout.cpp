@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "pp/one_line.h"
@@ -34,7 +35,10 @@ class LayoutEngine {
   bool layout_box(Box box, BoxKind parent) {
     if (box.is<box::deferred_decl, box::deferred_value>()) {
       open_item_heap();
-      return layout_box(expand_(box), parent);
+      const Box expanded = expand_(box);
+      if (parent == BoxKind::v_box) return layout_box(expanded, parent);
+      if (const auto spans = place_run(expanded)) return *spans;
+      return layout_box(expanded, parent);
     }
     // A label or type name that the expansion does not spell out cannot be printed.
     if (box.is<box::label, box::type_name>())
@@ -100,6 +104,65 @@ class LayoutEngine {
     frame.item_heap.reset();
     frame.item_heap = std::make_unique<Heap>(item_heap_block);
     frame.items_on_heap = 1;
+  }
+
+  // ---- Runs
+
+  // A deferred box that fits on the rest of its line, as most operands of a long chain do, takes the steps of one line
+  // and is placed as one text, without the bookkeeping of parts that may move: a condition of a million comparisons
+  // has a few million texts. So does a box that is tried on the next line and stays there, as it fits there whole but
+  // not with the lead that would take it back up. Returns whether the box spans lines, if it was placed so.
+  std::optional<bool> place_run(Box box) {
+    if (newline_pending_ || separator_suppressed_ || heh_separator_used_) return std::nullopt;
+    if (OneLine line(full_ - 1, expand_, cursor_.column, indent_); line.layout_box(box) && place_line(line))
+      return false;
+    const int lead = cursor_.column - indent_;
+    const auto group = group_of(box);
+    if (lead == 0 || !group || !is_breakable(*group) || !group->close.empty()) return std::nullopt;
+    OneLine below(full_ - 1, expand_, indent_, indent_);
+    if (!below.layout_box(box) || below.end() + lead < full_) return std::nullopt;
+    const Coord start = cursor_;
+    new_line();
+    if (place_line(below)) return true;
+    cursor_ = start;
+    return std::nullopt;
+  }
+
+  static bool is_breakable(const Group& group) {
+    return (group.kind == BoxKind::hv_box || group.kind == BoxKind::hov_box) && !group.items.empty();
+  }
+
+  // Places the texts of the line as one text on the cursor's line, if they can be.
+  bool place_line(const OneLine& line) {
+    const auto run = join_run(line.texts());
+    if (!run) return false;
+    const Mark start = layout_.mark();
+    cursor_.column = line.texts().front().column;
+    put(run_text_, TextRole::code, *run);
+    for (int k = 0; k < line.leading_indens(); ++k) layout_.inden(start);
+    return true;
+  }
+
+  // Joins the texts into run_text_. Each must begin where the one before it ends, the first that is not empty must not
+  // be white, no two touching texts may run together, and the last must not be a soft gap, after which an empty text
+  // counts.
+  std::optional<TextRun> join_run(std::span<const OneLine::Placed> texts) {
+    run_text_.clear();
+    TextRun run;
+    std::string_view touching;
+    for (const OneLine::Placed& placed : texts) {
+      if (placed.column != texts.front().column + width_of(run_text_)) return std::nullopt;
+      if (placed.text.empty()) continue;
+      const bool white = is_white(placed.text);
+      if (run_text_.empty() && white) return std::nullopt;
+      if (!white && !touching.empty() && run_together(touching, placed.text)) return std::nullopt;
+      if (run_text_.empty()) run.first_length = static_cast<std::uint32_t>(placed.text.size());
+      run.last_start = static_cast<std::uint32_t>(run_text_.size());
+      run_text_ += placed.text;
+      touching = white ? std::string_view() : placed.text;
+    }
+    if (run_text_.empty() || texts.back().text == soft_gap) return std::nullopt;
+    return run;
   }
 
   // ---- Writing as it goes
@@ -225,14 +288,14 @@ class LayoutEngine {
 
   // ---- Texts
 
-  void put(std::string_view text, TextRole role = TextRole::code) {
+  void put(std::string_view text, TextRole role = TextRole::code, TextRun run = {}) {
     write_settled();
     if (!is_spacing(text)) {
       last_text_index_ = layout_.text_count();
       last_text_ = cursor_;
       last_text_role_ = role;
     }
-    layout_.at(text, cursor_, role);
+    layout_.at(text, cursor_, role, run);
     cursor_.column += role == TextRole::code ? width_of(text) : width_of_comment(text);
   }
 
@@ -475,6 +538,7 @@ class LayoutEngine {
   bool separator_suppressed_ = false;           // the last text was a comment
   bool heh_separator_used_ = false;             // a comment joint has been placed since a list last ended
   std::vector<Mark> hov_prefix_;                // the items that stand side by side so far, of every hov_box under way
+  std::string run_text_;                        // the texts of the last run, joined
   Coord last_text_;                             // where the last text that is not mere spacing begins
   std::optional<std::size_t> last_text_index_;  // and its place in the layout, once there is one
   TextRole last_text_role_ = TextRole::code;

@@ -10,6 +10,10 @@
 
 namespace vek {
 
+// Whether, with nothing between them, the two would scan as another token or a comment: `-` `-1`, `~` `isinside`. The
+// printer then writes a blank between them.
+bool run_together(std::string_view left, std::string_view right);
+
 class LayoutPrinter {
  public:
   // A condition's text of a line or two is written in one piece.
