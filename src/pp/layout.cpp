@@ -114,16 +114,17 @@ class LayoutEngine {
   // not with the lead that would take it back up. Returns whether the box spans lines, if it was placed so.
   std::optional<bool> place_run(Box box) {
     if (newline_pending_ || separator_suppressed_ || heh_separator_used_) return std::nullopt;
-    if (OneLine line(full_ - 1, expand_, cursor_.column, indent_); line.layout_box(box) && place_line(line))
+    if (const auto line = layout_on_one_line(box, full_ - 1, expand_, cursor_.column, indent_);
+        line && place_line(*line))
       return false;
     const int lead = cursor_.column - indent_;
     const auto group = group_of(box);
     if (lead == 0 || !group || !is_breakable(*group) || !group->close.empty()) return std::nullopt;
-    OneLine below(full_ - 1, expand_, indent_, indent_);
-    if (!below.layout_box(box) || below.end() + lead < full_) return std::nullopt;
+    const auto below = layout_on_one_line(box, full_ - 1, expand_, indent_, indent_);
+    if (!below || below->end + lead < full_) return std::nullopt;
     const Coord start = cursor_;
     new_line();
-    if (place_line(below)) return true;
+    if (place_line(*below)) return true;
     cursor_ = start;
     return std::nullopt;
   }
@@ -133,24 +134,24 @@ class LayoutEngine {
   }
 
   // Places the texts of the line as one text on the cursor's line, if they can be.
-  bool place_line(const OneLine& line) {
-    const auto run = join_run(line.texts());
+  bool place_line(const LineLayout& line) {
+    const auto run = join_run(line.texts);
     if (!run) return false;
     const Mark start = layout_.mark();
-    cursor_.column = line.texts().front().column;
+    cursor_.column = line.texts.front().column;
     put(run_text_, TextRole::code, *run);
-    for (int k = 0; k < line.leading_indens(); ++k) layout_.inden(start);
+    for (int k = 0; k < line.leading_indens; ++k) layout_.inden(start);
     return true;
   }
 
   // Joins the texts into run_text_. Each must begin where the one before it ends, the first that is not empty must not
   // be white, no two touching texts may run together, and the last must not be a soft gap, after which an empty text
   // counts.
-  std::optional<TextRun> join_run(std::span<const OneLine::Placed> texts) {
+  std::optional<TextRun> join_run(std::span<const LineLayout::Placed> texts) {
     run_text_.clear();
     TextRun run;
     std::string_view touching;
-    for (const OneLine::Placed& placed : texts) {
+    for (const LineLayout::Placed& placed : texts) {
       if (placed.column != texts.front().column + width_of(run_text_)) return std::nullopt;
       if (placed.text.empty()) continue;
       const bool white = is_white(placed.text);

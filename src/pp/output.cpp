@@ -13,9 +13,8 @@ bool ends_in_white(std::string_view text) { return text.ends_with(' ') || text.e
 
 }  // namespace
 
-bool run_together(std::string_view left, std::string_view right) {
-  const auto stands_apart = [](char c) { return c == ' ' || c == '(' || c == ')' || c == ','; };
-  if (stands_apart(left.back()) || stands_apart(right.front())) return false;
+// The scan behind run_together, for two texts that do not stand apart by their ends.
+bool scan_together(std::string_view left, std::string_view right) {
   const std::string both = std::string(left).append(right);
   Scanner scanner(both);
   std::size_t end = 0;
