@@ -114,17 +114,13 @@ class LayoutEngine {
   // not with the lead that would take it back up. Returns whether the box spans lines, if it was placed so.
   std::optional<bool> place_run(Box box) {
     if (newline_pending_ || separator_suppressed_ || heh_separator_used_) return std::nullopt;
-    if (const auto line = layout_on_one_line(box, full_ - 1, expand_, cursor_.column, indent_);
-        line && place_line(*line))
-      return false;
-    const int lead = cursor_.column - indent_;
     const auto group = group_of(box);
-    if (lead == 0 || !group || !is_breakable(*group) || !group->close.empty()) return std::nullopt;
-    const auto below = layout_on_one_line(box, full_ - 1, expand_, indent_, indent_);
-    if (!below || below->end + lead < full_) return std::nullopt;
+    const bool may_stay_below = cursor_.column != indent_ && group && is_breakable(*group) && group->close.empty();
+    const auto line = layout_on_one_line(box, full_ - 1, expand_, cursor_.column, indent_, may_stay_below);
+    if (!line) return std::nullopt;
     const Coord start = cursor_;
-    new_line();
-    if (place_line(*below)) return true;
+    if (line->below) new_line();
+    if (place_line(*line)) return line->below;
     cursor_ = start;
     return std::nullopt;
   }

@@ -11,8 +11,12 @@ namespace {
 
 class OneLine {
  public:
-  OneLine(int width, const Expansion& expand, int column, int indent)
-      : full_(std::min(width, INT_MAX - 1) + 1), expand_(expand), cursor_(column), indent_(indent) {}
+  OneLine(int width, const Expansion& expand, int column, int indent, bool may_stay_below)
+      : full_(std::min(width, INT_MAX - 1) + 1),
+        expand_(expand),
+        cursor_(column),
+        indent_(indent),
+        may_stay_below_(may_stay_below) {}
 
   // Whether the box, and all that the layout placed before it, stay on the line with room after them.
   bool layout_box(Box box) {
@@ -26,10 +30,7 @@ class OneLine {
     return false;  // a comment, or a deferred box
   }
 
-  LineLayout finish() {
-    line_.end = cursor_;
-    return std::move(line_);
-  }
+  LineLayout finish() { return std::move(line_); }
 
  private:
   // Neither a blank at the end of the line nor a soft gap that fills it: the line has room for both.
@@ -86,14 +87,22 @@ class OneLine {
 
   // A box in the middle of the line is tried at the indentation of the next one, and comes back up by its lead if it
   // fits there whole; its texts are placed where they come back to.
+  // The first such box, that of a deferred box, may stay on the next line.
   bool layout_breakable_box(const box::box& group) {
+    const bool may_stay_below = std::exchange(may_stay_below_, false);
     const int lead = cursor_ - indent_;
     cursor_ = indent_;
     leads_ += lead;
     if (!place_open(group.open) || !layout_items(group.items, group.separator)) return false;
-    if (cursor_ + lead >= full_) return false;
     leads_ -= lead;
-    cursor_ += lead;
+    if (cursor_ + lead < full_) {
+      cursor_ += lead;
+      return true;
+    }
+    if (!may_stay_below) return false;
+    for (LineLayout::Placed& placed : line_.texts) placed.column -= lead;
+    end_of_last_ -= lead;
+    line_.below = true;
     return true;
   }
 
@@ -104,12 +113,14 @@ class OneLine {
   int indent_;
   int leads_ = 0;  // of the boxes under way that are tried on the next line: how far right of the cursor a text ends up
   int end_of_last_ = 0;  // where the last text ends
+  bool may_stay_below_;
 };
 
 }  // namespace
 
-std::optional<LineLayout> layout_on_one_line(Box box, int width, const Expansion& expand, int column, int indent) {
-  OneLine line(width, expand, column, indent);
+std::optional<LineLayout> layout_on_one_line(Box box, int width, const Expansion& expand, int column, int indent,
+                                             bool may_stay_below) {
+  OneLine line(width, expand, column, indent, may_stay_below);
   if (!line.layout_box(box)) return std::nullopt;
   return line.finish();
 }
