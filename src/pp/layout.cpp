@@ -112,7 +112,7 @@ class LayoutEngine {
   // and is placed as one text, without the bookkeeping of parts that may move: a condition of a million comparisons
   // has a few million texts. So does a box that is tried on the next line and stays there, as it fits there whole but
   // not with the lead that would take it back up. Returns whether the box spans lines, if it was placed so.
-  std::optional<bool> place_run(Box box) {
+  std::optional<bool> place_run(Box box, std::string_view separator = {}) {
     if (newline_pending_ || separator_suppressed_ || heh_separator_used_) return std::nullopt;
     const auto group = group_of(box);
     const bool may_stay_below = cursor_.column != indent_ && group && is_breakable(*group) && group->close.empty();
@@ -120,7 +120,7 @@ class LayoutEngine {
     if (!line) return std::nullopt;
     const Coord start = cursor_;
     if (line->below) new_line();
-    if (place_line(*line)) return line->below;
+    if (place_line(*line, separator)) return line->below;
     cursor_ = start;
     return std::nullopt;
   }
@@ -129,9 +129,9 @@ class LayoutEngine {
     return (group.kind == BoxKind::hv_box || group.kind == BoxKind::hov_box) && !group.items.empty();
   }
 
-  // Places the texts of the line as one text on the cursor's line, if they can be.
-  bool place_line(const LineLayout& line) {
-    const auto run = join_run(line.texts);
+  // Places the texts of the line, and the separator after them, as one text on the cursor's line, if they can be.
+  bool place_line(const LineLayout& line, std::string_view separator) {
+    const auto run = join_run(line.texts, separator);
     if (!run) return false;
     const Mark start = layout_.mark();
     cursor_.column = line.texts.front().column;
@@ -140,25 +140,33 @@ class LayoutEngine {
     return true;
   }
 
-  // Joins the texts into run_text_. Each must begin where the one before it ends, the first that is not empty must not
-  // be white, no two touching texts may run together, and the last must not be a soft gap, after which an empty text
-  // counts.
-  std::optional<TextRun> join_run(std::span<const LineLayout::Placed> texts) {
-    run_text_.clear();
+  // Joins the texts and the separator, which is not white, into run_text_. Each text must begin where the one before
+  // it ends, the first that is not empty must not be white, no two touching texts may run together, and the last must
+  // not be a soft gap, after which an empty text counts.
+  std::optional<TextRun> join_run(std::span<const LineLayout::Placed> texts, std::string_view separator) {
     TextRun run;
     std::string_view touching;
+    std::size_t length = 0;
     for (const LineLayout::Placed& placed : texts) {
-      if (placed.column != texts.front().column + width_of(run_text_)) return std::nullopt;
+      if (placed.column != texts.front().column + static_cast<int>(length)) return std::nullopt;
       if (placed.text.empty()) continue;
       const bool white = is_white(placed.text);
-      if (run_text_.empty() && white) return std::nullopt;
+      if (length == 0 && white) return std::nullopt;
       if (!white && !touching.empty() && run_together(touching, placed.text)) return std::nullopt;
-      if (run_text_.empty()) run.first_length = static_cast<std::uint32_t>(placed.text.size());
-      run.last_start = static_cast<std::uint32_t>(run_text_.size());
-      run_text_ += placed.text;
+      if (length == 0) run.first_length = static_cast<std::uint32_t>(placed.text.size());
+      run.last_start = static_cast<std::uint32_t>(length);
+      length += placed.text.size();
       touching = white ? std::string_view() : placed.text;
     }
-    if (run_text_.empty() || texts.back().text == soft_gap) return std::nullopt;
+    if (length == 0 || texts.back().text == soft_gap) return std::nullopt;
+    if (!separator.empty()) {
+      if (!touching.empty() && run_together(touching, separator)) return std::nullopt;
+      run.last_start = static_cast<std::uint32_t>(length);
+    }
+    run_text_.resize(length + separator.size());
+    char* end = run_text_.data();
+    for (const LineLayout::Placed& placed : texts) end = std::ranges::copy(placed.text, end).out;
+    std::ranges::copy(separator, end);
     return run;
   }
 
@@ -348,11 +356,26 @@ class LayoutEngine {
 
   // Lays out the first of the items, and the separator unless that item is the last.
   bool layout_item(Boxes items, std::string_view separator, BoxKind parent) {
+    if (const auto spans = layout_deferred_item(items, separator, parent)) return *spans;
     const bool spans = layout_box(items.front(), parent);
     if (items.is_singleton())
       end_list(separator);
     else
       append_separator(items.front().is<box::unseparated>() ? "" : separator);
+    return spans;
+  }
+
+  // A deferred item that a separator of its own follows, as ` /\ ` follows an operand of a chain, places the two as
+  // one run where it can.
+  std::optional<bool> layout_deferred_item(Boxes items, std::string_view separator, BoxKind parent) {
+    if (items.is_singleton() || parent == BoxKind::v_box || is_white(separator) || separator == comment_joint ||
+        !items.front().is<box::deferred_decl, box::deferred_value>())
+      return std::nullopt;
+    open_item_heap();
+    const Box expanded = expand_(items.front());
+    if (const auto spans = place_run(expanded, separator)) return spans;
+    const bool spans = layout_box(expanded, parent);
+    append_separator(separator);
     return spans;
   }
 

@@ -157,7 +157,8 @@ class DeferredOperands : public testing::Test {
       const Box box = hv_box(operands, pick_separator_);
       return lead_ ? h_box({"x = ", box}) : box;
     };
-    pick_separator_ = pick(2) == 0 ? " /\\ " : ", ";
+    static constexpr std::string_view chain_separators[] = {" /\\ ", ", ", "-", " "};
+    pick_separator_ = chain_separators[pick(std::size(chain_separators))];
     lead_ = pick(2) == 0;
     return {chain(deferred.finish()), chain(in_place.finish())};
   }
