@@ -33,13 +33,7 @@ class LayoutEngine {
   }
 
   bool layout_box(Box box, BoxKind parent) {
-    if (box.is<box::deferred_decl, box::deferred_value>()) {
-      open_item_heap();
-      const Box expanded = expand_(box);
-      if (parent == BoxKind::v_box) return layout_box(expanded, parent);
-      if (const auto spans = place_run(expanded)) return *spans;
-      return layout_box(expanded, parent);
-    }
+    if (box.is<box::deferred_decl, box::deferred_value>()) return layout_deferred(box, parent);
     // A label or type name that the expansion does not spell out cannot be printed.
     if (box.is<box::label, box::type_name>())
       if (const Box spelled = expand_(box); spelled.address() != box.address()) return layout_box(spelled, parent);
@@ -107,6 +101,16 @@ class LayoutEngine {
   }
 
   // ---- Runs
+
+  // Boxes a deferred box, and lays it out as one run, with the separator that follows it if there is one, where it can.
+  bool layout_deferred(Box box, BoxKind parent, std::string_view separator = {}) {
+    open_item_heap();
+    const Box expanded = expand_(box);
+    if (const auto run = parent == BoxKind::v_box ? std::nullopt : place_run(expanded, separator)) return *run;
+    const bool spans = layout_box(expanded, parent);
+    if (!separator.empty()) append_separator(separator);
+    return spans;
+  }
 
   // A deferred box that fits on the rest of its line, as most operands of a long chain do, takes the steps of one line
   // and is placed as one text, without the bookkeeping of parts that may move: a condition of a million comparisons
@@ -354,28 +358,17 @@ class LayoutEngine {
 
   // ---- Lists
 
-  // Lays out the first of the items, and the separator unless that item is the last.
+  // Lays out the first of the items, and the separator unless that item is the last. A deferred item takes a separator
+  // that is not white, as ` /\ ` after an operand of a chain, into its run.
   bool layout_item(Boxes items, std::string_view separator, BoxKind parent) {
-    if (const auto spans = layout_deferred_item(items, separator, parent)) return *spans;
+    if (!items.is_singleton() && items.front().is<box::deferred_decl, box::deferred_value>() && !is_white(separator) &&
+        separator != comment_joint)
+      return layout_deferred(items.front(), parent, separator);
     const bool spans = layout_box(items.front(), parent);
     if (items.is_singleton())
       end_list(separator);
     else
       append_separator(items.front().is<box::unseparated>() ? "" : separator);
-    return spans;
-  }
-
-  // A deferred item that a separator of its own follows, as ` /\ ` follows an operand of a chain, places the two as
-  // one run where it can.
-  std::optional<bool> layout_deferred_item(Boxes items, std::string_view separator, BoxKind parent) {
-    if (items.is_singleton() || parent == BoxKind::v_box || is_white(separator) || separator == comment_joint ||
-        !items.front().is<box::deferred_decl, box::deferred_value>())
-      return std::nullopt;
-    open_item_heap();
-    const Box expanded = expand_(items.front());
-    if (const auto spans = place_run(expanded, separator)) return spans;
-    const bool spans = layout_box(expanded, parent);
-    append_separator(separator);
     return spans;
   }
 
