@@ -76,6 +76,13 @@ def union_chain(n):
     return {"TOP": f"scheme TOP =\nclass\n  type {sorts},\n{unions}\nend\n"}
 
 
+def union_choice(n):
+    """One sort that is a choice of n unions, each with a sort of its own."""
+    sorts = ", ".join(["S"] + [f"T{i}" for i in range(n)])
+    unions = ",\n".join(f"    U{i} = S | T{i}" for i in range(n))
+    return {"TOP": f"scheme TOP =\nclass\n  type {sorts},\n{unions}\nend\n"}
+
+
 def self_extension(n):
     """A class of one value extended by itself n times to the left."""
     return {"S": "scheme S = class value s : Int end\n",
@@ -144,7 +151,8 @@ def shared_types(n):
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
-    (ambiguous_arguments, [], 8), (union_chain, [], 800), (self_extension, [], 750), (record_fields, ["-c"], 1000),
+    (ambiguous_arguments, [], 8), (union_chain, [], 800), (union_choice, [], 2000),
+    (self_extension, [], 750), (record_fields, ["-c"], 1000),
     (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
     (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000), (extend_overloads, [], 2000),
     (shared_types, ["-c"], 500),

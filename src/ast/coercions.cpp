@@ -1,6 +1,5 @@
 #include "ast/coercions.h"
 
-#include <optional>
 #include <vector>
 
 namespace vek {
@@ -25,18 +24,13 @@ bool any_chain_in_order(Coercions chains, bool from_the_back, FunctionRef<bool(s
   return !chains.empty() && any_chain_below(chains, from_the_back, path, visit);
 }
 
-// Without the first path whose first entry is `head`, or nothing if there is none.
-std::optional<Coercions> dropped_from(TypeEntry* head, Coercions chains) {
-  if (chains.is_step()) {
-    if (chains.head() != head) return std::nullopt;
-    return without_first_chain(chains);
-  }
-  if (const auto first = dropped_from(head, chains.first())) return Coercions::joined(*first, chains.second());
-  if (const auto second = dropped_from(head, chains.second())) return Coercions::joined(chains.first(), *second);
-  return std::nullopt;
-}
-
 }  // namespace
+
+Coercions joined_in_order(std::span<const Coercions> lists) {
+  if (lists.size() < 2) return lists.empty() ? Coercions{} : lists.front();
+  const std::size_t half = lists.size() / 2;
+  return Coercions::joined(joined_in_order(lists.first(half)), joined_in_order(lists.subspan(half)));
+}
 
 bool passes_through(Coercions chains, TypeEntry* entry) {
   if (chains.empty()) return false;
@@ -52,11 +46,15 @@ bool any_chain_from_the_back(Coercions chains, FunctionRef<bool(std::span<TypeEn
   return any_chain_in_order(chains, true, visit);
 }
 
-void for_each_first_entry(Coercions chains, FunctionRef<void(TypeEntry*)> visit) {
+void for_each_step(Coercions chains, FunctionRef<void(Coercions)> visit) {
   if (chains.empty()) return;
-  if (chains.is_step()) return visit(chains.head());
-  for_each_first_entry(chains.first(), visit);
-  for_each_first_entry(chains.second(), visit);
+  if (chains.is_step()) return visit(chains);
+  for_each_step(chains.first(), visit);
+  for_each_step(chains.second(), visit);
+}
+
+void for_each_first_entry(Coercions chains, FunctionRef<void(TypeEntry*)> visit) {
+  for_each_step(chains, [&](Coercions step) { visit(step.head()); });
 }
 
 void for_each_entry(Coercions chains, FunctionRef<void(TypeEntry*)> visit) {
@@ -67,11 +65,6 @@ void for_each_entry(Coercions chains, FunctionRef<void(TypeEntry*)> visit) {
   }
   visit(chains.head());
   for_each_entry(chains.onward(), visit);
-}
-
-Coercions drop_chain_headed_by(TypeEntry* head, Coercions chains) {
-  if (chains.empty()) return chains;
-  return dropped_from(head, chains).value_or(chains);
 }
 
 // A step whose paths after it are all gone goes too: it does not become the path of its head alone.

@@ -62,6 +62,9 @@ Coercions Coercions::onward() const { return node_->onward; }
 Coercions Coercions::first() const { return node_->onward; }
 Coercions Coercions::second() const { return node_->second; }
 
+// The paths of each list in order, joined as a balanced tree.
+Coercions joined_in_order(std::span<const Coercions> lists);
+
 // Whether a path passes through the entry.
 bool passes_through(Coercions chains, TypeEntry* entry);
 
@@ -69,15 +72,15 @@ bool passes_through(Coercions chains, TypeEntry* entry);
 bool any_chain(Coercions chains, FunctionRef<bool(std::span<TypeEntry* const>)> visit);
 bool any_chain_from_the_back(Coercions chains, FunctionRef<bool(std::span<TypeEntry* const>)> visit);
 
+// Each step that no step holds, in order: together they hold every path, each the paths that begin with its head.
+void for_each_step(Coercions chains, FunctionRef<void(Coercions)> visit);
+
 // The first entry of each path in order: a step to U holds every path that begins with U, so a union's choices are
 // found without going through all the paths below them. An entry may come more than once.
 void for_each_first_entry(Coercions chains, FunctionRef<void(TypeEntry*)> visit);
 
 // Each entry on the paths, once for each step to it.
 void for_each_entry(Coercions chains, FunctionRef<void(TypeEntry*)> visit);
-
-// Without the first path whose first entry is `head`; the same if there is none.
-Coercions drop_chain_headed_by(TypeEntry* head, Coercions chains);
 
 // Without their first path.
 Coercions without_first_chain(Coercions chains);

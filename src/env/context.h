@@ -10,8 +10,8 @@
 
 #include "ast/ast.h"
 #include "env/found_object.h"
-#include "env/known_paths.h"
 #include "env/offers.h"
+#include "env/path_groups.h"
 #include "env/predefined.h"
 #include "env/scope.h"
 #include "env/type_variables.h"
@@ -51,6 +51,8 @@ struct CheckCache {
   OpenedAt last_opened_objects{};  // the objects that the with clauses of the last part searched open
   KnownPaths known_paths_up{};     // the paths through unions found so far
   KnownPaths known_paths_down{};
+  // The upward paths of the choices of many unions as groups, each while its type's list is the one that they hold.
+  std::unordered_map<TypeId, PathGroups> upward_groups{};
   bool keeps_paths = true;  // but while a definition is checked on a scratch heap, whose unions may change coercions
   // Which kinds of entry the nodes of class environments declare, and what long chains of `extend` offer by name.
   // Object lookups take a const context, and use it as well.
@@ -218,6 +220,7 @@ class DefinitionHeap {
         scope_(cx, cx.scope),
         offers_(cx.cache.offers, heap_),
         paths_(cx.cache.keeps_paths, false),
+        groups_(cx.cache.upward_groups, {}),
         index_(cx.cache.last_index, {}),
         opened_(cx.cache.last_opened_objects, {}),
         coercions_(cx) {}
@@ -229,6 +232,7 @@ class DefinitionHeap {
   const ScopeSwitch scope_;
   const OfferIndex::Scratch offers_;
   const Override<bool> paths_;
+  const Override<std::unordered_map<TypeId, PathGroups>> groups_;
   const Override<CheckedIndex> index_;
   const Override<OpenedAt> opened_;
   const CoercionsSetBack coercions_;

@@ -10,8 +10,8 @@
 
 namespace vek {
 
-// A tree searched by address and kept balanced by a priority drawn from the address (a treap), so that a set grows
-// by about log n cells for each item added, and two sets are joined by adding the items of the smaller one.
+// A tree searched by address and kept balanced by a priority drawn from the address (a treap), so that adding or
+// taking out an item makes about log n cells, and two sets are joined by adding the items of the smaller one.
 template <class T>
 class PersistentSet {
  public:
@@ -27,6 +27,22 @@ class PersistentSet {
 
   [[nodiscard]] PersistentSet with(T* item) const {
     return contains(item) ? *this : PersistentSet(inserted(root_, item, priority_of(item)));
+  }
+
+  [[nodiscard]] PersistentSet without(T* item) const {
+    return contains(item) ? PersistentSet(removed(root_, item)) : *this;
+  }
+
+  // The items that `other` does not have, found by going through the smaller of the two.
+  [[nodiscard]] PersistentSet without_those_of(const PersistentSet& other) const {
+    PersistentSet kept = *this;
+    if (other.size() < size())
+      other.for_each([&](T* item) { kept = kept.without(item); });
+    else
+      for_each([&](T* item) {
+        if (other.contains(item)) kept = kept.without(item);
+      });
+    return kept;
   }
 
   [[nodiscard]] PersistentSet joined(const PersistentSet& other) const {
@@ -87,6 +103,21 @@ class PersistentSet {
     const Node* right = inserted(tree->right, item, priority);
     if (right->priority <= tree->priority) return node(tree->item, tree->priority, tree->left, right);
     return node(right->item, right->priority, node(tree->item, tree->priority, tree->left, right->left), right->right);
+  }
+
+  // The item is in the tree. Its place goes to the one of its two below whose priority is higher.
+  static const Node* removed(const Node* tree, T* item) {
+    if (tree->item == item) return merged(tree->left, tree->right);
+    if (before(item, tree->item)) return node(tree->item, tree->priority, removed(tree->left, item), tree->right);
+    return node(tree->item, tree->priority, tree->left, removed(tree->right, item));
+  }
+
+  // Every item of `left` is before every item of `right`.
+  static const Node* merged(const Node* left, const Node* right) {
+    if (!left || !right) return left ? left : right;
+    if (left->priority >= right->priority)
+      return node(left->item, left->priority, left->left, merged(left->right, right));
+    return node(right->item, right->priority, merged(left, right->left), right->right);
   }
 
   static bool any_below(const Node* tree, FunctionRef<bool(T*)> test) {

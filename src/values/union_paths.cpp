@@ -15,50 +15,6 @@ Coercions& coercions(TypeId id, Direction direction) {
   return direction == Direction::up ? id->up_coercions : id->down_coercions;
 }
 
-TypeId first_entry(Coercions chains) {
-  while (!chains.is_step()) chains = chains.first();
-  return chains.head();
-}
-
-PathGroup group_of(Coercions paths) {
-  EntrySet entries;
-  for_each_entry(paths, [&](TypeId id) { entries = entries.with(id); });
-  return {paths, entries};
-}
-
-// One path, as a list of its own.
-Coercions path_of(Chain chain) {
-  Coercions path;
-  for (TypeId id : chain | std::views::reverse) path = Coercions::step(id, path);
-  return path;
-}
-
-// The paths that meet none of `entries`. `dropped` is given the first entry of each other one, in order. A step to a
-// type among them drops every path through it; a part that loses nothing is kept as it is.
-Coercions kept_apart(Coercions chains, TypeId first, const EntrySet& entries, FunctionRef<void(TypeId)> dropped) {
-  if (!chains.is_step()) {
-    const Coercions one = kept_apart(chains.first(), first, entries, dropped);
-    const Coercions other = kept_apart(chains.second(), first, entries, dropped);
-    return one.same_node(chains.first()) && other.same_node(chains.second()) ? chains : Coercions::joined(one, other);
-  }
-  if (!first) first = chains.head();
-  if (entries.contains(chains.head())) {
-    any_chain(chains, [&](Chain /*path*/) {
-      dropped(first);
-      return false;
-    });
-    return {};
-  }
-  if (chains.onward().empty()) return chains;
-  const Coercions onward = kept_apart(chains.onward(), first, entries, dropped);
-  if (onward.same_node(chains.onward())) return chains;
-  return onward.empty() ? Coercions{} : Coercions::step(chains.head(), onward);
-}
-
-Coercions kept_apart(Coercions chains, const EntrySet& entries, FunctionRef<void(TypeId)> dropped) {
-  return chains.empty() ? chains : kept_apart(chains, nullptr, entries, dropped);
-}
-
 // Follows the coercions in one direction, away from one type.
 class PathSearch {
  public:
@@ -67,9 +23,9 @@ class PathSearch {
   // All paths that begin with `head`, the step after the start.
   PathGroup paths_from(TypeId head) { return extend_chain(head).paths.group; }
 
-  // The chains that meet none of `entries`; each other one is reported.
-  Coercions without_chains_meeting(Coercions chains, const EntrySet& entries) {
-    return kept_apart(chains, entries, [&](TypeId first) { report_ambiguity(first); });
+  // Drops the chains that meet `entries`, each reported.
+  void drop_chains_meeting(PathGroups& groups, const EntrySet& entries) {
+    groups.drop_chains_meeting(entries, [&](TypeId first) { report_ambiguity(first); });
   }
 
  private:
@@ -78,22 +34,29 @@ class PathSearch {
     bool settled;  // found without a cycle
   };
 
-  // The chains of `first` that meet none of `second`, then `second`. Only a group whose types meet the others' is gone
-  // through chain by chain.
+  // The chains of `group` that meet none of `entries`. Only a group whose types meet them is gone through chain by
+  // chain.
   //
   // The paths below a type meet where it reaches another type by two ways, which the definitions of the unions on
   // those paths report as they complete their own steps, whichever comes first; so it is not reported here again: in
   // `W = U1 | V1, X = W | S1`, with `U1` and `V1` both above `S0`, the paths of `X` through `W` leave out one way to
   // `S0` without a word.
-  static PathGroup without_meeting(const PathGroup& first, const PathGroup& second) {
-    if (!first.entries.meets(second.entries)) return joined(first, second);
-    return joined(group_of(kept_apart(first.paths, second.entries, [](TypeId /*first*/) {})), second);
+  static PathGroup without_meeting(const PathGroup& group, const EntrySet& entries) {
+    if (!group.entries.meets(entries)) return group;
+    return group_of(kept_apart(group.paths, entries, [](TypeId /*first*/) {}));
   }
 
-  static PathGroup joined(const PathGroup& first, const PathGroup& second) {
-    if (first.paths.empty()) return second;
-    if (second.paths.empty()) return first;
-    return {Coercions::joined(first.paths, second.paths), first.entries.joined(second.entries)};
+  // The branches in order, each without the chains that meet those after it, joined as a balanced tree, so that a
+  // later union drops a path of a long list at the cost of the log of its length.
+  static PathGroup kept_apart_in_order(std::span<const PathGroup> branches) {
+    std::vector<Coercions> kept(branches.size());
+    EntrySet later;
+    for (std::size_t at = branches.size(); at-- > 0;) {
+      const PathGroup branch = without_meeting(branches[at], later);
+      kept[at] = branch.paths;
+      later = later.joined(branch.entries);
+    }
+    return {joined_in_order(kept), later};
   }
 
   KnownPaths& known() const {
@@ -134,9 +97,7 @@ class PathSearch {
       found.paths.reached = found.paths.reached.joined(below.paths.reached);
       branches.push_back(below.paths.group);
     });
-    PathGroup& group = found.paths.group;
-    for (const PathGroup& branch : branches | std::views::reverse) group = without_meeting(branch, group);
-    group = prefixed(head, group);
+    found.paths.group = prefixed(head, kept_apart_in_order(branches));
     return found;
   }
 
@@ -163,84 +124,43 @@ class PathSearch {
   std::unordered_map<TypeId, Found> found_;
 };
 
+// The groups that were kept of the list that the choice has, or else groups made of it now.
+PathGroups taken_upward_groups(Context& cx, TypeId choice) {
+  auto kept = cx.cache.upward_groups.extract(choice);
+  if (kept && kept.mapped().hold(choice->up_coercions)) return std::move(kept.mapped());
+  return PathGroups(choice->up_coercions);
+}
+
+// Only a choice of many unions has its groups kept for the next: a few are made again at less cost than keeping them.
+void keep_upward_groups(Context& cx, TypeId choice, PathGroups groups) {
+  if (groups.indexed()) cx.cache.upward_groups.insert_or_assign(choice, std::move(groups));
+}
+
 }  // namespace
 
-UnionPaths::UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id) {
-  any_chain(union_id->down_coercions, [&](Chain chain) {
-    add_group(group_of(path_of(chain)));
-    return false;
-  });
-}
+UnionPaths::UnionPaths(Context& cx, TypeId union_id) : cx_(cx), union_(union_id), down_(union_id->down_coercions) {}
 
 void UnionPaths::complete_step_to(TypeId choice) {
   PathSearch up(cx_, choice, Direction::up);
   const PathGroup upward = up.paths_from(union_);
   note_coercions_change(cx_, choice);
-  set_up_coercions(
-      cx_, choice,
-      Coercions::joined(up.without_chains_meeting(drop_chain_headed_by(union_, choice->up_coercions), upward.entries),
-                        upward.paths));
+  PathGroups above = taken_upward_groups(cx_, choice);
+  above.drop_first_chain_headed_by(union_);
+  up.drop_chains_meeting(above, upward.entries);
+  above.add(upward);
+  set_up_coercions(cx_, choice, above.paths());
+  keep_upward_groups(cx_, choice, std::move(above));
 
   PathSearch down(cx_, union_, Direction::down);
   const PathGroup downward = down.paths_from(choice);
-  drop_first_chain_headed_by(choice);
-  for (const std::size_t met : groups_meeting(downward.entries))
-    down_[met] = group_of(down.without_chains_meeting(down_[met].paths, downward.entries));
-  add_group(downward);
+  down_.drop_first_chain_headed_by(choice);
+  down.drop_chains_meeting(down_, downward.entries);
+  down_.add(downward);
   changed_ = true;
 }
 
-// The chains of a group have one first entry.
-void UnionPaths::add_group(PathGroup group) {
-  const std::size_t added = down_.size();
-  groups_headed_by_[first_entry(group.paths)].push_back(added);
-  down_.push_back(group);
-  if (down_.size() == indexed_from)
-    for (std::size_t at = 0; at < down_.size(); ++at) index_group(at);
-  else if (down_.size() > indexed_from)
-    index_group(added);
-}
-
-void UnionPaths::index_group(std::size_t at) {
-  down_[at].entries.for_each([&](TypeId id) { groups_through_[id].push_back(at); });
-}
-
-void UnionPaths::drop_first_chain_headed_by(TypeId head) {
-  const auto headed = groups_headed_by_.find(head);
-  if (headed == groups_headed_by_.end()) return;
-  std::vector<std::size_t>& groups = headed->second;
-  groups.erase(groups.begin(), std::ranges::find_if(groups, [&](std::size_t at) { return !down_[at].paths.empty(); }));
-  if (groups.empty()) return;
-  PathGroup& group = down_[groups.front()];
-  group = group_of(without_first_chain(group.paths));
-}
-
-// The groups that pass through one of the types, in order. A few are gone through in turn; once there are more, they
-// are found by the types on them, and a group that has lost a type since it was indexed is struck from that type's
-// list when it is next looked for there.
-std::vector<std::size_t> UnionPaths::groups_meeting(const EntrySet& entries) {
-  std::vector<std::size_t> met;
-  if (down_.size() < indexed_from) {
-    for (std::size_t at = 0; at < down_.size(); ++at)
-      if (entries.meets(down_[at].entries)) met.push_back(at);
-    return met;
-  }
-  entries.for_each([&](TypeId id) {
-    const auto through = groups_through_.find(id);
-    if (through == groups_through_.end()) return;
-    std::erase_if(through->second, [&](std::size_t group) { return !down_[group].entries.contains(id); });
-    met.insert(met.end(), through->second.begin(), through->second.end());
-  });
-  std::ranges::sort(met);
-  met.erase(std::ranges::unique(met).begin(), met.end());
-  return met;
-}
-
 void UnionPaths::finish() {
-  if (!changed_) return;
-  Coercions down;
-  for (const PathGroup& group : down_ | std::views::reverse) down = Coercions::joined(group.paths, down);
-  set_down_coercions(cx_, union_, down);
+  if (changed_) set_down_coercions(cx_, union_, down_.paths());
 }
 
 }  // namespace vek

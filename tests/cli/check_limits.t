@@ -93,6 +93,32 @@ rung adds its own ambiguities and reports none of those below again:
   $ timeout 10 vekck LADDER.vek 2>&1 | tail -1
   vekck completed: 1984 error messages generated
 
+One sort that is a choice of twenty thousand unions, each a new union that drops only the step of the sort to itself
+and goes through none of the paths to the unions before it; and ten thousand pairs in which the sort reaches the
+second union directly and through the first, each reported three times, as one pair is:
+
+  $ python3 - <<EOF
+  > n = 20000
+  > sorts = ", ".join(["S"] + [f"T{i}" for i in range(n)])
+  > unions = ",\n  ".join(f"U{i} = S | T{i}" for i in range(n))
+  > open("CHOICE.vek", "w").write(f"scheme CHOICE =\nclass\n  type {sorts},\n  {unions}\nend\n")
+  > pairs = ",\n  ".join(f"U{i} = S | T{i}, W{i} = S | U{i}" for i in range(n // 2))
+  > open("PAIRS.vek", "w").write(f"scheme PAIRS =\nclass\n  type {sorts},\n  {pairs}\nend\n")
+  > EOF
+  $ timeout 10 vekck CHOICE.vek
+  Checking CHOICE ... 
+  Finished CHOICE
+  vekck completed with no errors
+  $ timeout 10 vekck PAIRS.vek > PAIRS.out 2>&1; echo "status $?"; sed -n 2,7p PAIRS.out; tail -1 PAIRS.out
+  status 0
+  PAIRS.vek:4:23: Upward coercion for type W0 is ambiguous
+  PAIRS.vek:4:10: Upward coercion for type U0 is ambiguous
+  PAIRS.vek:3:8: Downward coercion for type S is ambiguous
+  PAIRS.vek:5:23: Upward coercion for type W1 is ambiguous
+  PAIRS.vek:5:10: Upward coercion for type U1 is ambiguous
+  PAIRS.vek:3:8: Downward coercion for type S is ambiguous
+  vekck completed: 30000 error messages generated
+
 Eight hundred modules, each a scheme whose class is the scheme before; and three hundred schemes with a parameter, each
 with an object of the one before, where every module walks the classes of all those below it:
 

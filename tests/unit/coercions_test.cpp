@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "env/path_groups.h"
 #include "support/persistent_set.h"
 #include "types/coercions.h"
 
@@ -45,9 +46,14 @@ TEST_F(CoercionPaths, ASharedStepHoldsEachPathBelowIt) {
 
 // A step that loses its last path goes with it: it does not become the path of its first entry alone.
 TEST_F(CoercionPaths, DroppingAPathTakesOnlyThatOne) {
-  EXPECT_EQ(paths_of(drop_chain_headed_by(u_, down_)), (Paths{{u_, b_}, {z_}}));
-  EXPECT_EQ(paths_of(drop_chain_headed_by(z_, down_)), (Paths{{u_, a_}, {u_, b_}}));
-  EXPECT_TRUE(drop_chain_headed_by(w_, down_).same_node(down_));
+  const auto dropped = [&](TypeId head) {
+    PathGroups groups(down_);
+    groups.drop_first_chain_headed_by(head);
+    return paths_of(groups.paths());
+  };
+  EXPECT_EQ(dropped(u_), (Paths{{u_, b_}, {z_}}));
+  EXPECT_EQ(dropped(z_), (Paths{{u_, a_}, {u_, b_}}));
+  EXPECT_EQ(dropped(w_), paths_of(down_));
   const Coercions through_u = Coercions::step(u_, one(a_));
   EXPECT_TRUE(without_first_chain(through_u).empty());
 }
@@ -77,6 +83,75 @@ TEST_F(CoercionPaths, SetsShareTheirCellsAndMeetByTheirItems) {
   EXPECT_TRUE(both.meets(small));
   EXPECT_FALSE(large.contains(a_));
   for (TypeId id : many) EXPECT_TRUE(both.contains(id));
+}
+
+TEST_F(CoercionPaths, SetsLoseItemsAndKeepTheRest) {
+  std::vector<TypeId> many(300);
+  PersistentSet<TypeEntry> all;
+  for (TypeId& id : many) all = all.with(id = type("T"));
+  PersistentSet<TypeEntry> odd;
+  PersistentSet<TypeEntry> few = PersistentSet<TypeEntry>{}.with(many[0]).with(many[1]).with(a_);
+  for (std::size_t at = 1; at < many.size(); at += 2) odd = odd.with(many[at]);
+  const PersistentSet<TypeEntry> even = all.without_those_of(odd);
+  EXPECT_EQ(even.size(), 150U);
+  for (std::size_t at = 0; at < many.size(); ++at) EXPECT_EQ(even.contains(many[at]), at % 2 == 0);
+  EXPECT_EQ(all.size(), 300U);
+  EXPECT_EQ(all.without_those_of(few).size(), 298U);
+  EXPECT_EQ(few.without_those_of(all).size(), 1U);
+  EXPECT_TRUE(few.without(b_).contains(a_));
+  EXPECT_EQ(few.without(a_).without(many[0]).without(many[1]).size(), 0U);
+}
+
+// The paths of a list held as groups, of a few unions and of more than an index is made for: each group [Ui] a step
+// of one sort that is a choice of all the unions, and [Ui, W] where Ui is also a choice of W.
+TEST_F(CoercionPaths, GroupsChangeAsTheWholeListWould) {
+  for (const std::size_t unions : {std::size_t{3}, std::size_t{40}}) {
+    std::vector<TypeId> u(unions);
+    Coercions list;
+    for (TypeId& id : u) list = Coercions::joined(list, one(id = type("U")));
+    PathGroups groups(list);
+    EXPECT_EQ(paths_of(groups.paths()), paths_of(list));
+    groups.drop_first_chain_headed_by(u[1]);
+    groups.drop_first_chain_headed_by(w_);
+    groups.add(group_of(Coercions::step(u[1], one(w_))));
+    EXPECT_FALSE(groups.hold(list));
+    const Coercions changed = groups.paths();
+    EXPECT_TRUE(groups.hold(changed));
+    EXPECT_EQ(paths_of(changed).size(), unions);
+    EXPECT_EQ(paths_of(changed).back(), (std::vector<TypeId>{u[1], w_}));
+
+    std::vector<TypeId> dropped;
+    groups.drop_chains_meeting(EntrySet{}.with(u.back()).with(w_), [&](TypeId id) { dropped.push_back(id); });
+    groups.drop_chains_meeting(EntrySet{}.with(w_), [&](TypeId id) { dropped.push_back(id); });
+    groups.add(group_of(one(z_)));
+    EXPECT_EQ(dropped, (std::vector<TypeId>{u.back(), u[1]}));
+    Paths expected;
+    for (TypeId id : u)
+      if (id != u[1] && id != u.back()) expected.push_back({id});
+    expected.push_back({z_});
+    EXPECT_EQ(paths_of(groups.paths()), expected);
+  }
+}
+
+// With `U = A | B` after `W0 = U | V0, W1 = U | V1, ...`: A's group [U, W0], [U, W1], ... loses a path for each Vi
+// that A is then a choice of, each reported at U.
+TEST_F(CoercionPaths, AGroupOfManyPathsLosesThemOneByOne) {
+  std::vector<TypeId> w(40);
+  std::vector<Coercions> steps(w.size());
+  for (std::size_t at = 0; at < w.size(); ++at) steps[at] = one(w[at] = type("W"));
+  PathGroups groups(Coercions::joined(Coercions::step(u_, joined_in_order(steps)), one(z_)));
+  std::vector<TypeId> dropped;
+  for (const std::size_t at : {std::size_t{7}, std::size_t{0}, std::size_t{39}, std::size_t{8}})
+    groups.drop_chains_meeting(EntrySet{}.with(w[at]).with(a_), [&](TypeId id) { dropped.push_back(id); });
+  EXPECT_EQ(dropped, (std::vector<TypeId>(4, u_)));
+  Paths expected;
+  for (std::size_t at = 1; at < 39; ++at)
+    if (at != 7 && at != 8) expected.push_back({u_, w[at]});
+  expected.push_back({z_});
+  EXPECT_EQ(paths_of(groups.paths()), expected);
+  groups.drop_chains_meeting(EntrySet{}.with(u_), [&](TypeId id) { dropped.push_back(id); });
+  EXPECT_EQ(dropped.size(), 4 + expected.size() - 1);
+  EXPECT_EQ(paths_of(groups.paths()), (Paths{{z_}}));
 }
 
 }  // namespace
