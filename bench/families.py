@@ -139,6 +139,15 @@ def extend_overloads(n):
     return SHAPES["chain"](n)
 
 
+def shared_types(n):
+    """n variables and n values that share a product of n maps, in an object that implements its like."""
+    shared = " >< ".join(["(Int -m-> Bool)"] * n)
+    names = ", ".join(f"v{i}" for i in range(n))
+    values = ", ".join(f"c{i}" for i in range(n))
+    full = f"class object O : class variable {names} : {shared} value {values} : {shared} end end"
+    return {"TOP": f"devt_relation TOP (x for y) : |- {full} {{= {full}\n"}
+
+
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
@@ -146,6 +155,7 @@ FAMILIES = [
     (self_extension, [], 750), (record_fields, ["-c"], 1000),
     (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
     (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000), (extend_overloads, [], 2000),
+    (shared_types, ["-c"], 500),
 ]
 
 

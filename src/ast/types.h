@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "ast/joinable_list.h"
 #include "ast/names.h"
@@ -144,5 +145,37 @@ Effects map_accesses(const Effects& effects, FunctionRef<ResolvedAccess(Resolved
 
 // The type as it looks from outside the object: each access `any` in it becomes an access to anything of the object.
 TypeExpr instantiate_type_for_object(ObjectId object, TypeExpr type);
+
+// A rewrite of types that keeps its last type and what it made of it. The names of one declaration share its type,
+// so rewriting the types of entries in the order of declaration through it does the work once for each declaration:
+// `variable v1, ..., vn : T` rewrites T once, not n times.
+class RewriteOfLastType {
+ public:
+  TypeExpr operator()(TypeExpr type, FunctionRef<TypeExpr(TypeExpr)> rewrite) {
+    if (!last_ || !last_->first.same_node(type)) last_.emplace(type, rewrite(type));
+    return last_->second;
+  }
+
+ private:
+  std::optional<std::pair<TypeExpr, TypeExpr>> last_;
+};
+
+// The same for a test of two types, which entries declared together and their counterparts, declared together too,
+// ask of the same two types in turn.
+class TestOfLastTypes {
+ public:
+  bool operator()(TypeExpr first, TypeExpr second, FunctionRef<bool(TypeExpr, TypeExpr)> test) {
+    if (!last_ || !last_->first.same_node(first) || !last_->second.same_node(second))
+      last_.emplace(first, second, test(first, second));
+    return last_->holds;
+  }
+
+ private:
+  struct Tested {
+    TypeExpr first, second;
+    bool holds;
+  };
+  std::optional<Tested> last_;
+};
 
 }  // namespace vek

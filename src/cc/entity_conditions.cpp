@@ -22,17 +22,19 @@ ValueExpr type_value_set(Pos pos, TypeExpr type) {
 }
 
 // That the counterpart's type has just the values of the implemented one.
-ValueExpr same_values_part(const EntityConditions& at, Pos where, std::string_view label, TypeExpr implemented,
+ValueExpr same_values_part(EntityConditions& at, Pos where, std::string_view label, TypeExpr implemented,
                            TypeExpr counterpart) {
-  const TypeExpr wanted = imp_fit_type_expr(implemented, at.fit);
-  if (same_type(wanted, counterpart, at.fit)) return no_val{};
+  const TypeExpr wanted = at.fitted_type(implemented, [&](TypeExpr type) { return imp_fit_type_expr(type, at.fit); });
+  if (at.same_fitted_type(wanted, counterpart,
+                          [&](TypeExpr fitted, TypeExpr offered) { return same_type(fitted, offered, at.fit); }))
+    return no_val{};
   return labelled_part(where, label,
                        val_infix{at.pos, type_value_set(at.pos, counterpart), Op::eq, type_value_set(at.pos, wanted)});
 }
 
 // Channels share the label of variables.
 template <OneOf<VariableId, ChannelId> Id>
-ValueExpr stored_type_part(const EntityConditions& at, Id implemented, Id counterpart) {
+ValueExpr stored_type_part(EntityConditions& at, Id implemented, Id counterpart) {
   return same_values_part(at, counterpart->position, "IC: type of variable changed", implemented->type,
                           counterpart->type);
 }
@@ -98,16 +100,17 @@ ValueExpr initialised_to(Pos pos, VariableId variable, ValueExpr value) {
 
 }  // namespace
 
-ValueExpr EntityConditions::operator()(TypeId implemented, TypeId counterpart) const {
+ValueExpr EntityConditions::operator()(TypeId implemented, TypeId counterpart) {
   const std::optional<TypeExpr> type = abbreviated_type(implemented);
   if (!type) return no_val{};
   return same_values_part(*this, counterpart->position, "IC: type definition changed", *type,
                           type_expr::defined{counterpart});
 }
 
-ValueExpr EntityConditions::operator()(ValueId implemented, ValueId counterpart) const {
-  const TypeExpr type = imp_fit_type_expr(implemented->type, fit);
-  const bool type_changed = !type_included(counterpart->type, type);
+ValueExpr EntityConditions::operator()(ValueId implemented, ValueId counterpart) {
+  const TypeExpr type = fitted_type(implemented->type, [&](TypeExpr whole) { return imp_fit_type_expr(whole, fit); });
+  const bool type_changed = !included_in_fitted_type(
+      counterpart->type, type, [](TypeExpr narrow, TypeExpr wide) { return type_included(narrow, wide); });
   ValueExpr type_part = no_val{};
   if (type_changed)
     type_part = labelled_part(counterpart->position, "IC: type of value changed",
@@ -122,7 +125,7 @@ ValueExpr EntityConditions::operator()(ValueId implemented, ValueId counterpart)
   return and_expr(pos, type_part, definition_part);
 }
 
-ValueExpr EntityConditions::operator()(VariableId implemented, VariableId counterpart) const {
+ValueExpr EntityConditions::operator()(VariableId implemented, VariableId counterpart) {
   const ValueExpr type_part = stored_type_part(*this, implemented, counterpart);
   if (!implemented->initialisation) return type_part;
 
@@ -137,7 +140,7 @@ ValueExpr EntityConditions::operator()(VariableId implemented, VariableId counte
               : labelled_part(where, "IC: no initialisation of variable", initialised_to(pos, counterpart, wanted)));
 }
 
-ValueExpr EntityConditions::operator()(ChannelId implemented, ChannelId counterpart) const {
+ValueExpr EntityConditions::operator()(ChannelId implemented, ChannelId counterpart) {
   return stored_type_part(*this, implemented, counterpart);
 }
 

@@ -12,13 +12,19 @@ struct EntityConditions {
   Pos pos;  // of the implementation relation or the actual parameter
   const Counterparts& fit;
 
-  ValueExpr operator()(TypeId implemented, TypeId counterpart) const;
-  ValueExpr operator()(ValueId implemented, ValueId counterpart) const;
-  ValueExpr operator()(VariableId implemented, VariableId counterpart) const;
-  ValueExpr operator()(ChannelId implemented, ChannelId counterpart) const;
+  ValueExpr operator()(TypeId implemented, TypeId counterpart);
+  ValueExpr operator()(ValueId implemented, ValueId counterpart);
+  ValueExpr operator()(VariableId implemented, VariableId counterpart);
+  ValueExpr operator()(ChannelId implemented, ChannelId counterpart);
 
   // That an array keeps all its indices. This part has no label.
   ValueExpr indices(ObjectId implemented, ObjectId counterpart) const;
+
+  // Entries declared together share their type, and so do their counterparts: each type is fitted, and each pair
+  // compared, once.
+  RewriteOfLastType fitted_type{};
+  TestOfLastTypes same_fitted_type{};
+  TestOfLastTypes included_in_fitted_type{};
 };
 
 }  // namespace vek

@@ -80,7 +80,7 @@ class ClassConditions {
 
  private:
   template <class Id>
-  ValueExpr entities(const std::string& kind, const ClassFit::Cells<Id>& cells) const {
+  ValueExpr entities(const std::string& kind, const ClassFit::Cells<Id>& cells) {
     ValueExpr all = no_val{};
     for (const auto& [entry, counterpart] : cells)
       all = and_expr(pos_, counterpart ? entity_(entry, counterpart) : not_implemented(pos_, kind, entry), all);

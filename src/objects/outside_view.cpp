@@ -18,9 +18,11 @@ void add_enclosing_object(Entry* entry, ObjectId object) {
 // access `any` in their types; they reach the new object through theirs.
 template <class Id>
 void enclose(ObjectId object, const Declarations<Id>& entries) {
+  RewriteOfLastType seen_from_outside;
+  const auto from_outside = [&](TypeExpr type) { return instantiate_type_for_object(object, type); };
   for (Id entry : entries.oldest_first()) {
     add_enclosing_object(entry, object);
-    if constexpr (requires { entry->type; }) entry->type = instantiate_type_for_object(object, entry->type);
+    if constexpr (requires { entry->type; }) entry->type = seen_from_outside(entry->type, from_outside);
   }
 }
 

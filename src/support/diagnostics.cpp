@@ -14,8 +14,14 @@ std::string generated(int count, std::string_view noun) {
 
 }  // namespace
 
-Message::Buffer::Buffer(std::ostream& err) : err_(err), chunk_(std::make_unique_for_overwrite<char[]>(chunk_size)) {
+Message::Buffer::Buffer(std::ostream& err, Chunk& spare)
+    : err_(err), spare_(spare), chunk_(spare ? std::move(spare) : std::make_unique_for_overwrite<char[]>(chunk_size)) {
   setp(chunk_.get(), chunk_.get() + chunk_size);
+}
+
+// Where a message written while this one was built has left its buffer already, this one's is given back.
+Message::Buffer::~Buffer() {
+  if (!spare_) spare_ = std::move(chunk_);
 }
 
 void Message::Buffer::write_out() {
@@ -29,8 +35,8 @@ Message::Buffer::int_type Message::Buffer::overflow(int_type next) {
   return traits_type::not_eof(next);
 }
 
-Message::Message(std::ostream& err, const PositionTable& positions, std::string_view start)
-    : positions_(positions), buffer_(err) {
+Message::Message(std::ostream& err, const PositionTable& positions, std::string_view start, Chunk& spare)
+    : positions_(positions), buffer_(err, spare) {
   text_ << start;
 }
 
@@ -42,13 +48,13 @@ Message::~Message() {
 Message Diagnostics::error(Pos pos) {
   if (trials_ > 0) {
     ++trial_errors_;
-    return {discarded_, positions_, ""};
+    return {discarded_, positions_, "", spare_chunk_};
   }
   ++error_count_;
-  return {err_, positions_, positions_.position_text(pos)};
+  return {err_, positions_, positions_.position_text(pos), spare_chunk_};
 }
 
-Message Diagnostics::note() { return {err_, positions_, ""}; }
+Message Diagnostics::note() { return {err_, positions_, "", spare_chunk_}; }
 
 void Diagnostics::report_fatal_at(Pos pos, std::string_view text) const {
   throw FatalError(positions_.position_text(pos) + std::string(text), 1);

@@ -16,7 +16,11 @@ namespace vek {
 // A message longer than its buffer, such as a list of long alternatives, is written in parts as it is built.
 class Message {
  public:
-  Message(std::ostream& err, const PositionTable& positions, std::string_view start);
+  using Chunk = std::unique_ptr<char[]>;
+
+  // The message takes the buffer in `spare`, if there is one, and leaves its own there once it is written: a run may
+  // write millions of short messages, and a buffer of their own would cost each as much as the longest.
+  Message(std::ostream& err, const PositionTable& positions, std::string_view start, Chunk& spare);
   ~Message();
   Message(const Message&) = delete;
   Message& operator=(const Message&) = delete;
@@ -31,7 +35,10 @@ class Message {
  private:
   class Buffer final : public std::streambuf {
    public:
-    explicit Buffer(std::ostream& err);
+    Buffer(std::ostream& err, Chunk& spare);
+    ~Buffer() override;
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
     void write_out();
 
    protected:
@@ -41,7 +48,8 @@ class Message {
     static constexpr std::size_t chunk_size = std::size_t{1} << 16;
 
     std::ostream& err_;
-    std::unique_ptr<char[]> chunk_;  // not in the frame: a deep recursion may hold a message in every frame
+    Chunk& spare_;
+    Chunk chunk_;  // not in the frame: a deep recursion may hold a message in every frame
   };
 
   const PositionTable& positions_;
@@ -81,6 +89,7 @@ class Diagnostics {
   std::ostream& out_;
   std::ostream& err_;
   std::ostream discarded_{nullptr};
+  Message::Chunk spare_chunk_;
   int error_count_ = 0;
   int cc_count_ = 0;
   int trials_ = 0;

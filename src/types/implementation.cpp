@@ -88,8 +88,10 @@ class ImplementationCheck {
 
     // An actual that is declared after the instantiation has not been given its outside view yet.
     const TypeExpr wanted = translation_.instantiate_type_expr(formal->type);
+    const auto from_actual = [&](TypeExpr type) { return instantiate_type_for_object(actual_, type); };
+    const auto match = [&](TypeExpr offered, TypeExpr asked) { return match_type(cx_, offered, asked); };
     const auto matches_entry_type = [&](ValueId candidate) {
-      return match_type(cx_, instantiate_type_for_object(actual_, candidate->type), wanted);
+      return value_types_match_(seen_from_actual_(candidate->type, from_actual), wanted, match);
     };
     if (std::ranges::none_of(candidates, matches_entry_type)) report_mistyped<ValueId>(name, wanted);
   }
@@ -98,7 +100,10 @@ class ImplementationCheck {
   void check_implemented(Id formal, const ShownName& name) {
     const TypeExpr wanted = translation_.instantiate_type_expr(formal->type);
     Id actual = find_in_actual<Id>(name);
-    if (actual && !types_overlap(cx_, actual->type, Direction::nil, wanted)) report_mistyped<Id>(name, wanted);
+    const auto overlap = [&](TypeExpr stored, TypeExpr asked) {
+      return types_overlap(cx_, stored, Direction::nil, asked);
+    };
+    if (actual && !stored_types_overlap_(actual->type, wanted, overlap)) report_mistyped<Id>(name, wanted);
   }
 
   // What the actual's embedded object lacks may be supplied by the class around it.
@@ -107,6 +112,7 @@ class ImplementationCheck {
     if (!actual) return;
     const EnvLevel level(cx_, actual->outer_env);
     const Override inside(actual_, actual);
+    const Override seen_from_inside(seen_from_actual_, RewriteOfLastType{});
     check_class_implements(formal->outer_env, {}, {});
   }
 
@@ -132,7 +138,10 @@ class ImplementationCheck {
   Pos pos_;
   const ParamFit& fit_;
   Translation translation_;
+  TestOfLastTypes stored_types_overlap_;
+  TestOfLastTypes value_types_match_;
   ObjectId actual_ = fit_.actual;  // whose class is the innermost level of the scope
+  RewriteOfLastType seen_from_actual_;
 };
 
 }  // namespace

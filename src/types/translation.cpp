@@ -61,8 +61,12 @@ const ParamFit* Translation::parameter_with(Id entry) const {
 }
 
 TypeExpr Translation::instantiate_type_expr(TypeExpr type) {
+  return last_instantiated_(type, [&](TypeExpr whole) { return instantiate(whole); });
+}
+
+TypeExpr Translation::instantiate(TypeExpr type) {
   if (type.is<type_expr::defined>()) return instantiate_type_name(type);
-  type = map_component_types(type, [&](TypeExpr component) { return instantiate_type_expr(component); });
+  type = map_component_types(type, [&](TypeExpr component) { return instantiate(component); });
   const auto* function = type.as<type_expr::fun>();
   if (!function) return type;
   const Effects effects =
@@ -73,7 +77,7 @@ TypeExpr Translation::instantiate_type_expr(TypeExpr type) {
 TypeExpr Translation::instantiate_type_name(TypeExpr type) {
   const auto& [id, qualifier] = type.get<type_expr::defined>();
   if (const std::optional<TypeExpr> meaning = abbreviated_type(id)) {
-    if (!expansions_.contains(id)) expansions_.emplace(id, instantiate_type_expr(*meaning));
+    if (!expansions_.contains(id)) expansions_.emplace(id, instantiate(*meaning));
     return expansions_.at(id);
   }
   const ParamFit* fit = parameter_with(id);

@@ -19,6 +19,7 @@ class Translation {
   TypeExpr instantiate_type_expr(TypeExpr type);
 
  private:
+  TypeExpr instantiate(TypeExpr type);
   TypeExpr instantiate_type_name(TypeExpr type);
   ResolvedAccess instantiate_access(ResolvedAccess access) const;
   template <class Resolved>
@@ -33,6 +34,7 @@ class Translation {
   const ParamFit& own_;
   ParamFits fits_;
   std::unordered_map<TypeId, TypeExpr> expansions_;
+  RewriteOfLastType last_instantiated_;
 };
 
 }  // namespace vek

@@ -8,6 +8,7 @@
 #include "values/duplicates.h"
 #include "values/passes.h"
 #include "values/rules.h"
+#include "values/self_dependency.h"
 #include "values/type_values.h"
 #include "values/variant_axioms.h"
 
@@ -73,44 +74,23 @@ void check_def(Context& cx, ValueDef def) {
 
 // ---- Variables and channels
 
-bool permits(const Context& cx, const Effects& declared, VariableId id) {
-  const ResolvedAccess access = resolved_access::variable{id, {}};
-  return access_within_some(cx, access, declared.reads) || access_within_some(cx, access, declared.writes);
-}
-
-bool permits(const Context& cx, const Effects& declared, ChannelId id) {
-  const ResolvedAccess access = resolved_access::channel{id, {}};
-  return access_within_some(cx, access, declared.ins) || access_within_some(cx, access, declared.outs);
-}
-
-// `variable v : Unit -> read v Int` is circular. Only the outermost function types count.
-template <class Id>
-void check_self_dependency(Context& cx, std::string_view kind, Id id, TypeExpr part) {
-  const auto* function = part.as<type_expr::fun>();
-  if (!function)
-    for_each_component_type(part, [&](TypeExpr component) { check_self_dependency(cx, kind, id, component); });
-  else if (permits(cx, function->result.effects, id))
-    cx.error(id->position) << "Type of " << kind << ' ' << id->type << " depends on " << id->name;
-}
-
 void check_def(Context& cx, VariableDef def) {
   const TypedNames variables = typed_names(def);
   const auto* single = def.as<variable_def::single>();
   check_type_expr_values(cx, variables.type);
+  SelfDependencyCheck check_self_dependency(cx);
   for (Ident name : variables.names) {
     const VariableId id = cx.scope.basic().variables().find(name);
     if (single && single->initialisation) check_pure_expr(cx, variables.pos, id->type, *single->initialisation);
-    check_self_dependency(cx, "variable", id, id->type);
+    check_self_dependency(id);
   }
 }
 
 void check_def(Context& cx, ChannelDef def) {
   const TypedNames channels = typed_names(def);
   check_type_expr_values(cx, channels.type);
-  for (Ident name : channels.names) {
-    const ChannelId id = cx.scope.basic().channels().find(name);
-    check_self_dependency(cx, "channel", id, id->type);
-  }
+  SelfDependencyCheck check_self_dependency(cx);
+  for (Ident name : channels.names) check_self_dependency(cx.scope.basic().channels().find(name));
 }
 
 // ---- Objects and axioms

@@ -69,6 +69,30 @@ depends on itself.
   Finished DEFS
   vekck completed: 6 error messages generated
 
+Each function of the type that lets the variable or channel through gives a message of its own, for each name of the
+declaration: one that names it, reads `any` or reads the whole of the object around it, but not one in the result of
+another function.
+
+  $ cat > SELF.vek <<EOF
+  > scheme SELF =
+  >   class
+  >     variable v, w : (Unit -> read v Int) >< (Unit -> read w write v, w Int) >< (Bool -> read any Int) ><
+  >       (Unit -> Unit -> read v Int)
+  >     channel c, d : (Unit -> in c Int) >< (Unit -> out d, c Int) >< (Unit -> read v Int)
+  >     object O : class variable p, q : (Unit -> read O.any Int) >< (Unit -> read p Int) end
+  >   end
+  > EOF
+  $ vekck SELF.vek 2>&1 | sed 's/: Type of .* depends on/: Type of ... depends on/' | uniq -c
+        1 Checking SELF ... 
+        3 SELF.vek:3:42: Type of ... depends on v
+        2 SELF.vek:3:42: Type of ... depends on w
+        2 SELF.vek:5:39: Type of ... depends on c
+        1 SELF.vek:5:39: Type of ... depends on d
+        2 SELF.vek:6:63: Type of ... depends on p
+        1 SELF.vek:6:63: Type of ... depends on q
+        1 Finished SELF
+        1 vekck completed: 11 error messages generated
+
 A local expression checks its declarations as a class around its value; a class-scope expression checks its
 predicate inside the class; an implementation expression compares two objects, entity by entity.
 

@@ -413,3 +413,40 @@ finds it as the first left it: twenty reads, applied in three definitions.
   $ vekck D.vek 2>&1 | sed -n 2,3p
   D.vek:7:3: Expected type read w Int
   found type read v0, v1, v2, v3, v4, v5, v6, v7, v8, v9, v10, v11, v12, v13, v14, v15, v16, v17, v18, v19 Int
+
+The names of one declaration share its type, and each step that gives the names their types, sees them from outside an
+object, or holds them against the class they implement, works on that type once for the declaration: three thousand
+variables and as many values, each of a product of three thousand maps, in an object that implements its like, and in
+one that lacks the values.
+
+  $ cat > shared.py <<EOF
+  > names = ", ".join(f"v{i}" for i in range(3000))
+  > values = ", ".join(f"c{i}" for i in range(3000))
+  > shared = " >< ".join(["(Int -m-> Bool)"] * 3000)
+  > variables = f"variable {names} : {shared}"
+  > full = f"class object O : class {variables} value {values} : {shared} end end"
+  > less = f"class object O : class {variables} end end"
+  > print(f"devt_relation V (x for y) : |- {full} {{= {full}", file=open("V.vek", "w"))
+  > print(f"devt_relation W (x for y) : |- {less} {{= {full}", file=open("W.vek", "w"))
+  > EOF
+  $ python3 shared.py
+  $ timeout 10 vekck -c V.vek 2>&1 | tail -2
+  Finished V
+  vekck completed: 0 confidence conditions generated
+  $ timeout 10 vekck -c W.vek > W.out 2>&1; echo "status $?"; sed -n 2,3p W.out; tail -1 W.out
+  status 0
+  W.vek:1:76963: Value identifier c2999 is not implemented
+  W.vek:1:76963: Value identifier c2998 is not implemented
+  vekck completed: 3000 error messages generated
+
+Many names of a type with many functions, each of which reads another variable, are held only against the functions
+that could let them through: twelve thousand names and as many functions.
+
+  $ python3 - > F.vek <<EOF
+  > names = ", ".join(f"v{i}" for i in range(12000))
+  > print(f"scheme F = class variable w : Int variable {names} : " + " >< ".join(["(Unit -> read w Int)"] * 12000) + " end")
+  > EOF
+  $ timeout 5 vekck F.vek
+  Checking F ... 
+  Finished F
+  vekck completed with no errors
