@@ -1,4 +1,5 @@
 // Lists of expressions, and the applications of overloaded functions.
+#include "cc/names_around.h"
 #include "cc/overloads.h"
 #include "cc/resolve_parts.h"
 #include "cc/resolve_values.h"
@@ -37,7 +38,7 @@ class AppliedFunction {
  public:
   AppliedFunction(Context& cx, const value_expr::application& application) : cx_(cx), function_(application.function) {
     const auto* named = function_.as<value_expr::named_val>();
-    if (!named || named_variable(cx, named->name)) return;
+    if (!named || cc_named_variable(cx, named->name)) return;
     named_ = named;
     const ValueMeanings meanings = find_value_meanings(cx, named->pos, named->name);
     const IsolatedSorts sorts = meanings.sorted_by_sort() ? first_argument_sorts(application.groups) : IsolatedSorts{};

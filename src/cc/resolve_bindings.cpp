@@ -1,4 +1,5 @@
 // What binds names: let definitions, case branches and their patterns; and the conditions around them.
+#include "cc/names_around.h"
 #include "cc/overloads.h"
 #include "cc/precise_types.h"
 #include "cc/resolve_parts.h"
@@ -45,7 +46,7 @@ LetDef cc_resolve_let_def(Context& cx, const let_def::implicit& def) {
 // ---- Patterns
 
 ValueId pattern_meaning(Context& cx, Pos pos, Name name, TypeExpr wanted) {
-  const ValueIds candidates = lookup_value_name(cx, pos, name);
+  const ValueIds candidates = cc_lookup_value_name(cx, pos, name);
   return candidates.is_singleton() ? candidates.front() : select_value_id_by_type(cx, candidates, wanted);
 }
 

@@ -4,6 +4,7 @@
 
 #include "cc/generate.h"
 #include "cc/implementation.h"
+#include "cc/names_around.h"
 #include "cc/resolve_parts.h"
 #include "cc/resolve_types.h"
 #include "cc/resolve_values.h"
@@ -205,6 +206,9 @@ class ResolutionPass final : public ClassPass {
 
 }  // namespace
 
-void cc_resolve_class(Context& cx, Class class_expr) { ResolutionPass(cx).walk(class_expr); }
+void cc_resolve_class(Context& cx, Class class_expr) {
+  const KeepNamesAround names(cx);
+  ResolutionPass(cx).walk(class_expr);
+}
 
 }  // namespace vek

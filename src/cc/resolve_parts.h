@@ -15,9 +15,6 @@ OptQualification occurrence_qualifier(Context& cx, Name name, Id id) {
   return cc_resolve_object_expr(cx, *written, enclosing_objects(id));
 }
 
-// The variable that a plain or qualified identifier names, if it names one: it wins over the values of its name.
-VariableId named_variable(Context& cx, Name name);
-
 // The occurrence of the candidate meaning of the name that fits the expected type; a sole candidate fits any.
 ValueExpr cc_resolve_value_name(Context& cx, const value_expr::named_val& named, ValueIds candidates,
                                 TypeExpr expected);

@@ -137,7 +137,7 @@ TypeExpr cc_resolve_type_expr(Context& cx, TypeExpr type) {
   if (const auto* restricted = type.as<subtype>()) return cc_resolve_subtype(cx, *restricted);
   type = map_component_types(type, [&](TypeExpr component) { return cc_resolve_type_expr(cx, component); });
   const auto* resolved = type.as<fun>();
-  if (!resolved) return type;
+  if (!resolved || resolved->result.effects.pure()) return type;
   const Effects effects =
       map_accesses(resolved->result.effects, [&](ResolvedAccess access) { return cc_resolve_access(cx, access); });
   if (same_nodes(effects, resolved->result.effects)) return type;

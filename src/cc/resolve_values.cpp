@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ast/generic.h"
+#include "cc/names_around.h"
 #include "cc/overloads.h"
 #include "cc/resolve_class.h"
 #include "cc/resolve_parts.h"
@@ -40,9 +41,10 @@ ValueId select_meaning(Context& cx, ValueIds candidates, TypeExpr wanted) {
 
 // A variable wins over the values of its name.
 ValueExpr resolve_name(Context& cx, const named_val& named, TypeExpr expected) {
-  if (const VariableId variable = named_variable(cx, named.name))
-    return var_occ{named.pos, variable, occurrence_qualifier(cx, named.name, variable)};
-  return cc_resolve_value_name(cx, named, lookup_value_name(cx, named.pos, named.name), expected);
+  const NameMeaning meaning = cc_lookup_name(cx, named.pos, named.name);
+  if (meaning.variable)
+    return var_occ{named.pos, meaning.variable, occurrence_qualifier(cx, named.name, meaning.variable)};
+  return cc_resolve_value_name(cx, named, meaning.values, expected);
 }
 
 VariableId expect_variable(Context& cx, Name name) {
@@ -133,26 +135,32 @@ Results infix_meanings(Context& cx, const ValueIds& candidates, TypeExpr expecte
 }
 
 ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) {
-  const ValueIds candidates = lookup_value_name(cx, infix.pos, name::name{infix.pos, infix.op});
-  const Results meanings = infix_meanings(cx, candidates, expected);
+  const ValueIds candidates = cc_lookup_value_name(cx, infix.pos, name::name{infix.pos, infix.op});
+  const Results meanings = cc_operator_meanings(cx, infix.op, true, candidates, expected,
+                                                [&] { return infix_meanings(cx, candidates, expected); });
   const auto [operands, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operand_pair(cx, meaning); },
       [&] { return tuple_results(std::array{kept_or_checked(cx, infix.left), kept_or_checked(cx, infix.right)}); });
   const ValueExpr left = resolve(cx, infix.left, operands.front());
   const ValueExpr right = resolve(cx, infix.right, operands.tail().front());
-  const ValueId meaning =
-      operator_meaning(cx, candidates, [&] { return TypeExpr(type_expr::product{operands}); }, expected, chosen);
+  const ValueId meaning = cc_operator_meaning(cx, infix.op, true, candidates, expected, chosen, [&] {
+    return operator_meaning(cx, candidates, [&] { return TypeExpr(type_expr::product{operands}); }, expected, chosen);
+  });
   return infix_occ{infix.pos, left, meaning, std::nullopt, right};
 }
 
 ValueExpr resolve_prefix(Context& cx, const val_prefix& prefix, TypeExpr expected) {
-  const ValueIds candidates = lookup_value_name(cx, prefix.pos, name::name{prefix.pos, prefix.op});
-  const Results meanings = select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
+  const ValueIds candidates = cc_lookup_value_name(cx, prefix.pos, name::name{prefix.pos, prefix.op});
+  const Results meanings = cc_operator_meanings(cx, prefix.op, false, candidates, expected, [&] {
+    return select_results_by_result_type(cx, value_ids_to_results(candidates), expected, 1);
+  });
   const auto [operand, chosen] = operand_types(
       cx, meanings, [&](TypeExpr meaning) { return operator_parameter(cx, meaning); },
       [&] { return kept_or_checked(cx, prefix.operand); });
   const ValueExpr resolved = resolve(cx, prefix.operand, operand);
-  const ValueId meaning = operator_meaning(cx, candidates, [&] { return operand; }, expected, chosen);
+  const ValueId meaning = cc_operator_meaning(cx, prefix.op, false, candidates, expected, chosen, [&] {
+    return operator_meaning(cx, candidates, [&] { return operand; }, expected, chosen);
+  });
   return prefix_occ{prefix.pos, meaning, std::nullopt, resolved};
 }
 
@@ -410,10 +418,6 @@ ValueExpr resolve_form(Context& cx, ValueExpr expr, TypeExpr expected) {
 }
 
 }  // namespace
-
-VariableId named_variable(Context& cx, Name name) {
-  return name_id(name).as_ident() ? lookup_variable_name(cx, name) : nullptr;
-}
 
 ValueExpr cc_resolve_value_name(Context& cx, const named_val& named, ValueIds candidates, TypeExpr expected) {
   const ValueId value = select_meaning(cx, candidates, expected);

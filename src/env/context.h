@@ -42,6 +42,7 @@ struct ConditionState {
   std::unordered_map<ObjectId, DeclaredObject> objects_to_resolve{};
   bool resolving_ahead = false;
   struct KeptResults* kept_results = nullptr;  // while an expression is resolved
+  struct NamesAround* names_around = nullptr;  // while a class is resolved
 };
 
 // What need not be found again: it changes no result, only its cost.

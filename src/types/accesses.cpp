@@ -211,6 +211,7 @@ bool access_within_some(const Context& cx, ResolvedAccess found, Accesses declar
 }
 
 bool effects_fit(const Context& cx, const Effects& found, const Effects& declared) {
+  if (found.pure()) return true;  // as most values are, which reach no variable or channel
   for (const AccessMode mode : access_modes) {
     if (admits_all(declared[mode]) || (mode == AccessMode::read && admits_all(declared.writes))) continue;
     for (const ResolvedAccess access : found[mode]) {

@@ -521,6 +521,7 @@ bool overlaps_innermost_value(Context& cx, IdOrOp name, TypeExpr type) {
   if (!cx.scope.locals.empty())
     return type_overlaps_value_ids(cx, type, lookup_value_list(name, cx.scope.locals.front()));
   const Declarations<ValueId>& values = cx.scope.basic().values();
+  if (!values.find(name)) return type.is<type_expr::any>();  // a name not declared before, as most are
   const TypeId sort = isolated_parameter_sort(type);
   return type_overlaps_value_ids(cx, type,
                                  sort ? lookup_value_list(name, values, {&sort, 1}) : lookup_value_list(name, values));

@@ -115,6 +115,15 @@ bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply = true) {
   return x && y && x != y;
 }
 
+// Whether two types are one basic type or name one type, which relates to itself without a relation: `Int` with `Int`,
+// as a value is most often held against the type that it was declared with.
+bool plainly_same(TypeExpr a, TypeExpr b) {
+  if (is_basic(a)) return a.same_node(b);
+  const auto* x = a.as<defined>();
+  const auto* y = b.as<defined>();
+  return x && y && x->id == y->id;
+}
+
 // One relation between two types, from left to right. It carries the type variables bound so far, and is over at the
 // first pair of components that do not relate.
 class Relation {
@@ -268,6 +277,13 @@ class Relation {
   std::map<Pair, TypeExpr> related_;
 };
 
+// Relating a type with itself replaces its variables by what they are bound to. A basic type or a type name comes back
+// as it is, so `Int >< Int -> Int` needs no relation for its result.
+TypeExpr bound_result_type(Relation& relation, TypeExpr type) {
+  if (is_basic(type) || type.is<defined>()) return type;
+  return relation.type_relation({type, Direction::nil}, {type, Direction::nil});
+}
+
 // An argument may be coerced up into a union that the parameter names.
 bool argument_fits(Relation& relation, TypeExpr argument, TypeExpr parameter) {
   return !plainly_apart(argument, parameter) &&
@@ -379,6 +395,7 @@ TypeId isolated_leading_sort(TypeExpr type) {
 }
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second) {
+  if (plainly_same(first, second)) return true;
   return !plainly_apart(first, second, direction != Direction::nil) &&
          !Relation(cx).type_relation({first, direction}, {second, Direction::nil}).is<none>();
 }
@@ -402,9 +419,7 @@ std::optional<ArgumentMatch> match_argument_alternatives(Context& cx, TypeExpr p
       match->ambiguous.push_back(argument.type);
       continue;
     }
-    // Relating a type with itself replaces its variables by what they are bound to.
-    const Side declared{result.type, Direction::nil};
-    const TypeExpr type = relation.type_relation(declared, declared);
+    const TypeExpr type = bound_result_type(relation, result.type);
     if (type.is<none>()) return std::nullopt;
     match = ArgumentMatch{{type, union_effects(argument.effects, result.effects)}};
     first_fitting = argument.type;

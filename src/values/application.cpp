@@ -80,11 +80,11 @@ class Arguments {
   // The sorts of all the alternatives, when they are few and each is a sort that relates to nothing but itself.
   IsolatedSorts isolated_sorts() const { return components_.empty() ? isolated_sorts_of(built_) : IsolatedSorts{}; }
 
-  // Those that may fit the parameter, in their order: all that are built, or those of the tuple that fit.
-  Results that_may_fit(Context& cx, TypeExpr parameter) const {
+  // Those that may fit the parameter, in their order: all that are built, or those of the tuple that fit, which are
+  // built into `fitting`.
+  std::span<const Result> that_may_fit(Context& cx, TypeExpr parameter, Results& fitting) const {
     if (components_.empty()) return built_;
     const std::vector<std::span<const Result>> alternatives(components_.begin(), components_.end());
-    Results fitting;
     for (const std::vector<std::size_t>& chosen : fitting_argument_tuples(cx, parameter, alternatives, count_))
       fitting.push_back(tuple_product(components_, chosen));
     return fitting;
@@ -100,7 +100,8 @@ std::optional<Result> resolve_application_candidate(Context& cx, Pos pos, const 
                                                     const Arguments& arguments) {
   const auto applicable = as_applicable(cx, candidate.type);
   if (!applicable) return std::nullopt;
-  const Results fitting = arguments.that_may_fit(cx, applicable->parameter);
+  Results tuples;
+  const std::span<const Result> fitting = arguments.that_may_fit(cx, applicable->parameter, tuples);
   const auto match = match_argument_alternatives(cx, applicable->parameter, fitting, applicable->result);
   if (!match || match->result.type.is<type_expr::none>()) return std::nullopt;
 

@@ -68,6 +68,17 @@ TupleAlternative with_head(TypeExpr head_type, const Result& head, const TupleAl
 
 Result product_result(const TupleAlternative& tuple) { return {type_expr::product{tuple.components}, tuple.effects}; }
 
+// The product of one alternative of each component, which `chosen` gives by the component's place.
+template <class Chosen>
+Result product_of(std::span<const Results> components, const Chosen& chosen) {
+  TupleAlternative tuple = last_component(chosen(components.size() - 1));
+  for (std::size_t k = components.size() - 1; k-- > 0;) {
+    const Result& head = chosen(k);
+    tuple = with_head(strip_brackets_and_subtypes(head.type), head, tuple);
+  }
+  return product_result(tuple);
+}
+
 // Each head, without its brackets and subtypes, in front of each tuple; only the first `limit` of them.
 TupleAlternatives with_heads(const Results& heads, const TupleAlternatives& tuples, std::size_t limit) {
   TupleAlternatives longer;
@@ -130,6 +141,9 @@ BuiltProducts built_products(std::span<const Results> components) {
 }
 
 Results first_tuple_products(std::span<const Results> components, std::size_t count) {
+  // `(x, 1)`: most tuples have one alternative, which needs no list of the alternatives of their tails.
+  if (count == 1)
+    return {product_of(components, [&](std::size_t k) -> const Result& { return components[k].front(); })};
   TupleAlternatives tuples;
   for (const Result& last : components.back() | std::views::take(count)) tuples.push_back(last_component(last));
   for (const Results& component : components.first(components.size() - 1) | std::views::reverse)
@@ -153,12 +167,7 @@ Results tuple_results(std::span<const Results> components) {
 }
 
 Result tuple_product(std::span<const Results> components, std::span<const std::size_t> chosen) {
-  TupleAlternative tuple = last_component(components.back()[chosen.back()]);
-  for (std::size_t k = components.size() - 1; k-- > 0;) {
-    const Result& head = components[k][chosen[k]];
-    tuple = with_head(strip_brackets_and_subtypes(head.type), head, tuple);
-  }
-  return product_result(tuple);
+  return product_of(components, [&](std::size_t k) -> const Result& { return components[k][chosen[k]]; });
 }
 
 std::optional<Result> lub_result_with_results(Context& cx, const Result& result, const Results& others) {

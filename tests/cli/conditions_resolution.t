@@ -334,3 +334,48 @@ its parts are kept while the expression is resolved.
   -- application arguments and/or precondition
   let x = x1200, y = 2 in y ~= 0 end
   vekck completed: 1200 confidence conditions generated
+
+A name that a parameter, a let or a quantifier binds hides the values of the class of overlapping types, which are
+found once for the whole class; elsewhere the class's meaning stands.
+
+  $ cat > L.vek <<EOF
+  > scheme L = class
+  >   value f : Int -~-> Int f(x) is x pre x > 1, g : Bool -~-> Bool g(b) is b pre b
+  >   value
+  >     r : (Int -> Int) -> Int r(f) is f(3),
+  >     s : Int = let f = -\\ y : Int :- y in f(4) end,
+  >     t : Bool = all f : Int -> Int :- f(5) > f(6),
+  >     u : Bool = let f = 8 in let f = true in g(f) end end,
+  >     v : Int = f(7)
+  > end
+  > EOF
+  $ vekck -c L.vek 2>/dev/null
+  L.vek:7:46: CC:
+  -- application arguments and/or precondition
+  let b = f in b end
+  
+  L.vek:8:16: CC:
+  -- application arguments and/or precondition
+  let x = 7 in x > 1 end
+  
+  vekck completed: 2 confidence conditions generated
+
+A predefined operator is chosen by its fixity and by the type that its place expects, here `-` on integers and on
+reals, infix and prefix, in one class.
+
+  $ cat > O.vek <<EOF
+  > scheme O = class
+  >   value f : Int -~-> Int f(x) is x pre x > 1, g : Real -~-> Real g(y) is y pre y > 1.0, a : Int, b : Real
+  >   value
+  >     i : Int = f(a - 1) + f(-a),
+  >     r : Real = g(b - 1.0) + g(-b),
+  >     c : Bool = f(-a) - a = f(a) - -a
+  > end
+  > EOF
+  $ vekck -c O.vek 2>/dev/null | grep '^let'
+  let x = a - 1 in x > 1 end
+  let x = -a in x > 1 end
+  let y = b - 1.0 in y > 1.0 end
+  let y = -b in y > 1.0 end
+  let x = -a in x > 1 end
+  let x = a in x > 1 end
