@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +32,30 @@ class FixedTokenTable {
     std::size_t length = 0;  // 0 if there is none
     int code = 0;
   };
-  Symbol longest_symbol(std::string_view text) const;
+  Symbol longest_symbol(std::string_view text) const {
+    const std::uint64_t head = head_of(text);
+    for (const Head& symbol : symbols_[static_cast<unsigned char>(text.front())])
+      if ((head & symbol.mask) == symbol.bytes &&
+          (symbol.rest.empty() || text.substr(head_size).starts_with(symbol.rest)))
+        return symbol.symbol;
+    return {};
+  }
 
  private:
   FixedTokenTable();
+
+  static constexpr std::size_t head_size = sizeof(std::uint64_t);
+
+  // The first eight bytes of a text, and bytes of 0 past its end, which no symbol holds. Only near the end of a file
+  // does a text have fewer.
+  static std::uint64_t head_of(std::string_view text) {
+    std::uint64_t word = 0;
+    if (text.size() >= head_size)
+      std::memcpy(&word, text.data(), head_size);
+    else
+      std::memcpy(&word, text.data(), text.size());
+    return word;
+  }
 
   // A symbol as the word of its first eight bytes, with a mask of the bytes that it has, and the rest.
   struct Head {

@@ -18,16 +18,6 @@ std::size_t skip_while(std::string_view text, std::size_t offset, Predicate acce
 
 std::size_t skip_digits(std::string_view text, std::size_t offset) { return skip_while(text, offset, is_digit); }
 
-bool continues_identifier(char c) {
-  static constexpr auto table = [] {
-    std::array<bool, 256> accepted{};
-    for (char b = '!'; b <= '~'; ++b) accepted[static_cast<unsigned char>(b)] = is_letter(b) || is_digit(b);
-    accepted['_'] = accepted['\''] = true;
-    return accepted;
-  }();
-  return table[static_cast<unsigned char>(c)];
-}
-
 bool starts_with_greek_name(std::string_view text) {
   static constexpr std::array<std::string_view, 33> names{
       "Delta", "Gamma", "Lambda", "Omega", "Phi",     "Pi",    "Psi",   "Sigma", "Theta",   "Upsilon", "Xi",
@@ -84,12 +74,10 @@ CharLiteral match_escape(std::string_view text) {
 
 }  // namespace
 
-std::size_t identifier_length(std::string_view text) {
-  if (!is_letter(at(text, 0)) && !is_greek_mark(text, 0)) return 0;
-  std::size_t end = 0;
-  do {
-    end = skip_while(text, end + 1, continues_identifier);
-  } while (may_be_greek_mark(text, end));
+bool starts_with_greek_letter(std::string_view text) { return is_greek_mark(text, 0); }
+
+std::size_t identifier_length_after_mark(std::string_view text, std::size_t end) {
+  while (may_be_greek_mark(text, end)) end = skip_while(text, end + 1, continues_identifier);
   return end;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/failure.h"
+
 namespace vek {
 
 Reader::Reader(SourceFiles& files, PositionTable& positions, Diagnostics& diagnostics, const ParseSettings& settings)
@@ -20,16 +22,14 @@ Scanner Reader::start_file(const SourceFile& source, Pos column_0) {
   return Scanner(source.text, column_0, &positions_);
 }
 
-Token Reader::scan_token() {
-  const Token token = scanner_.scan_token();
+void Reader::report_lexical_error(const Token& token) const {
   switch (token.kind) {
     case TokenKind::illegal: diagnostics_.report_fatal_at(token.pos, "illegal token");
     case TokenKind::unended_comment: diagnostics_.report_fatal_at(token.pos, "unexpected eof in comment");
     case TokenKind::text_ended_by_line: diagnostics_.report_fatal_at(token.pos, "end of line inside string");
     case TokenKind::text_ended_by_file: diagnostics_.report_fatal_at(token.pos, "end of file inside string");
-    default: at_end_of_file_ = token.kind == TokenKind::end_of_file;
+    default: no_rule_applicable();
   }
-  return token;
 }
 
 bool Reader::open_next_file() {

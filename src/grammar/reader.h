@@ -19,15 +19,26 @@ class Location {
  public:
   Location() = default;
   Location(std::uint32_t point, int depth, bool is_fixed_token)
-      : bits_(point | std::uint64_t{is_fixed_token} << 32 | std::uint64_t(depth) << 33) {}
+      : bits_(point | (is_fixed_token ? fixed_token_bit : 0) | std::uint64_t(depth) << depth_shift) {}
 
   std::uint32_t point() const { return static_cast<std::uint32_t>(bits_); }
-  int depth() const { return static_cast<int>(bits_ >> 33); }  // of the phrase's term, near enough
-  bool is_fixed_token() const { return (bits_ >> 32 & 1) != 0; }
+  int depth() const { return static_cast<int>(bits_ >> depth_shift); }  // of the phrase's term, near enough
+  bool is_fixed_token() const { return (bits_ & fixed_token_bit) != 0; }
+
+  // The same place and depth, as a phrase's: a step that makes one phrase of one part.
+  Location as_phrase() const { return Location(bits_ & ~fixed_token_bit); }
+
+  // The deeper of two. The depth is in the top bits, so the larger word is the deeper.
+  friend Location deeper(Location a, Location b) { return a.bits_ >= b.bits_ ? a : b; }
 
   operator Pos() const { return {point()}; }
 
  private:
+  static constexpr std::uint64_t fixed_token_bit = std::uint64_t{1} << 32;
+  static constexpr int depth_shift = 33;
+
+  explicit Location(std::uint64_t bits) : bits_(bits) {}
+
   std::uint64_t bits_;
 };
 
@@ -36,7 +47,12 @@ class Reader {
   Reader(SourceFiles& files, PositionTable& positions, Diagnostics& diagnostics, const ParseSettings& settings);
 
   // The next token of the current file. A lexical error is fatal.
-  Token scan_token();
+  Token scan_token() {
+    const Token token = scanner_.scan_token();
+    if (token.kind >= TokenKind::illegal) report_lexical_error(token);
+    at_end_of_file_ = token.kind == TokenKind::end_of_file;
+    return token;
+  }
 
   // Whether the last token was the end of its file.
   bool at_end_of_file() const { return at_end_of_file_; }
@@ -51,14 +67,15 @@ class Reader {
   // A phrase is at its first keyword or symbol, or else where its first part is: `x : T` is at the colon. An empty
   // phrase is at the last character read, which as a rule ends the token after it.
   Location locate(std::span<const Location> parts) const {
-    if (parts.size() == 1) return {parts[0].point(), parts[0].depth(), false};
+    if (parts.size() == 1) return parts[0].as_phrase();
     if (parts.empty()) return {scanner_.scanner_position().point, 0, false};
     Location phrase = parts[0];
-    int depth = phrase.depth();
+    Location deepest = parts[0];
     for (const Location& part : parts.subspan(1)) {
       if (!phrase.is_fixed_token() && part.is_fixed_token()) phrase = part;
-      depth = std::max(depth, part.depth());
+      deepest = deeper(deepest, part);
     }
+    const int depth = deepest.depth();
     if (depth >= settings_.max_term_depth) stack_overflow();
     return {phrase.point(), depth + 1, false};
   }
@@ -79,6 +96,7 @@ class Reader {
 
  private:
   Scanner start_file(const SourceFile& source, Pos column_0);
+  [[noreturn]] void report_lexical_error(const Token& token) const;
   bool is_predefined_time(Ident name) const { return settings_.time_enabled && name.text() == "Time"; }
 
   SourceFiles& files_;

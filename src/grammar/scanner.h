@@ -19,7 +19,7 @@ enum class TokenKind : std::uint8_t {
   char_literal,
   file_path,  // ./lib/M  ../M  ~/M
   end_of_file,
-  // Lexical errors. The token's position is the one to report.
+  // Lexical errors, this and every kind after it. The token's position is the one to report.
   illegal,
   unended_comment,
   text_ended_by_line,
@@ -61,19 +61,23 @@ class Scanner {
  private:
   Pos position_at(std::size_t offset) const { return {origin_ + static_cast<std::uint32_t>(offset)}; }
   std::string_view rest() const { return {text_.data() + cursor_, text_.size() - cursor_}; }
+  std::string_view ahead(std::size_t length) const { return {text_.data() + cursor_, length}; }  // within the text
 
-  Token take(TokenKind kind, std::size_t length, Ident ident = {}, int code = 0);
+  // The reading of the most common tokens is inlined into `scan_token`: a token returned through a call is copied
+  // whole at each return.
+  [[gnu::always_inline]] inline Token take(TokenKind kind, std::size_t length, Ident ident = {}, int code = 0);
+  [[gnu::always_inline]] inline Token read_word();
+  [[gnu::always_inline]] inline Token read_symbol();
+
   Token ending_at_cursor(TokenKind kind, std::size_t begin) const;
+  void skip_blanks();
   void advance();
   void new_line();
 
   bool skip_block_comment();
   void skip_line_comment();
 
-  Token read_token();
-  Token read_word();
   Token read_number();
-  Token read_symbol();
   Token read_char_literal();
   Token read_text_literal();
 

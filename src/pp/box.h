@@ -82,6 +82,9 @@ inline constexpr std::string_view comment_joint = "heh";  // a separator: the bl
 // Whether a separator, open or close text is mere spacing.
 inline bool is_spacing(std::string_view text) { return text.empty() || text == " " || text == soft_gap; }
 
+// Whether a text writes nothing that can be seen.
+inline bool is_white(std::string_view text) { return is_spacing(text) || text == blank_line; }
+
 // hv_box(items, ", ") or hv_box("(", items, ", ", ")"), and so on for each kind.
 template <BoxKind kind>
 struct BoxMaker {

@@ -25,9 +25,11 @@ Box chain_operand(ValueExpr operand, int level, std::size_t chain_length) {
   return value_prec_below(operand, level) ? box : bracketed(box);
 }
 
-// a + b + c nests to the left.
+// a + b + c nests to the left. Most chains are of one operator, as `i / a`, of which a condition can hold millions.
 Boxes box_op_chain(const val_infix& e) {
   const int level = op_prec(e.op);
+  const auto* left = e.left.as<val_infix>();
+  if (!left || left->op != e.op) return {box_operand(e.left, level + 1), box_operand(e.right, level)};
   ChainOperands right_operands{e.right};  // from the last on
   ValueExpr rest = e.left;
   for (const val_infix* link = nullptr; (link = rest.as<val_infix>()) && link->op == e.op; rest = link->left)

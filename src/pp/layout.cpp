@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "pp/one_line.h"
@@ -32,10 +33,7 @@ class LayoutEngine {
   }
 
   bool layout_box(Box box, BoxKind parent) {
-    if (box.is<box::deferred_decl, box::deferred_value>()) {
-      open_item_heap();
-      return layout_box(expand_(box), parent);
-    }
+    if (box.is<box::deferred_decl, box::deferred_value>()) return layout_deferred(box, parent);
     // A label or type name that the expansion does not spell out cannot be printed.
     if (box.is<box::label, box::type_name>())
       if (const Box spelled = expand_(box); spelled.address() != box.address()) return layout_box(spelled, parent);
@@ -100,6 +98,80 @@ class LayoutEngine {
     frame.item_heap.reset();
     frame.item_heap = std::make_unique<Heap>(item_heap_block);
     frame.items_on_heap = 1;
+  }
+
+  // ---- Runs
+
+  // Boxes a deferred box, and lays it out as one run, with the separator that follows it if there is one, where it can.
+  bool layout_deferred(Box box, BoxKind parent, std::string_view separator = {}) {
+    open_item_heap();
+    const Box expanded = expand_(box);
+    if (const auto run = parent == BoxKind::v_box ? std::nullopt : place_run(expanded, separator)) return *run;
+    const bool spans = layout_box(expanded, parent);
+    if (!separator.empty()) append_separator(separator);
+    return spans;
+  }
+
+  // A deferred box that fits on the rest of its line, as most operands of a long chain do, takes the steps of one line
+  // and is placed as one text, without the bookkeeping of parts that may move: a condition of a million comparisons
+  // has a few million texts. So does a box that is tried on the next line and stays there, as it fits there whole but
+  // not with the lead that would take it back up. Returns whether the box spans lines, if it was placed so.
+  std::optional<bool> place_run(Box box, std::string_view separator = {}) {
+    if (newline_pending_ || separator_suppressed_ || heh_separator_used_) return std::nullopt;
+    const auto group = group_of(box);
+    const bool may_stay_below = cursor_.column != indent_ && group && is_breakable(*group) && group->close.empty();
+    const auto line = layout_on_one_line(box, full_ - 1, expand_, cursor_.column, indent_, may_stay_below);
+    if (!line) return std::nullopt;
+    const Coord start = cursor_;
+    if (line->below) new_line();
+    if (place_line(*line, separator)) return line->below;
+    cursor_ = start;
+    return std::nullopt;
+  }
+
+  static bool is_breakable(const Group& group) {
+    return (group.kind == BoxKind::hv_box || group.kind == BoxKind::hov_box) && !group.items.empty();
+  }
+
+  // Places the texts of the line, and the separator after them, as one text on the cursor's line, if they can be.
+  bool place_line(const LineLayout& line, std::string_view separator) {
+    const auto run = join_run(line.texts, separator);
+    if (!run) return false;
+    const Mark start = layout_.mark();
+    cursor_.column = line.texts.front().column;
+    put(run_text_, TextRole::code, *run);
+    for (int k = 0; k < line.leading_indens; ++k) layout_.inden(start);
+    return true;
+  }
+
+  // Joins the texts and the separator, which is not white, into run_text_. Each text must begin where the one before
+  // it ends, the first that is not empty must not be white, no two touching texts may run together, and the last must
+  // not be a soft gap, after which an empty text counts.
+  std::optional<TextRun> join_run(std::span<const LineLayout::Placed> texts, std::string_view separator) {
+    TextRun run;
+    std::string_view touching;
+    std::size_t length = 0;
+    for (const LineLayout::Placed& placed : texts) {
+      if (placed.column != texts.front().column + static_cast<int>(length)) return std::nullopt;
+      if (placed.text.empty()) continue;
+      const bool white = is_white(placed.text);
+      if (length == 0 && white) return std::nullopt;
+      if (!white && !touching.empty() && run_together(touching, placed.text)) return std::nullopt;
+      if (length == 0) run.first_length = static_cast<std::uint32_t>(placed.text.size());
+      run.last_start = static_cast<std::uint32_t>(length);
+      length += placed.text.size();
+      touching = white ? std::string_view() : placed.text;
+    }
+    if (length == 0 || texts.back().text == soft_gap) return std::nullopt;
+    if (!separator.empty()) {
+      if (!touching.empty() && run_together(touching, separator)) return std::nullopt;
+      run.last_start = static_cast<std::uint32_t>(length);
+    }
+    run_text_.resize(length + separator.size());
+    char* end = run_text_.data();
+    for (const LineLayout::Placed& placed : texts) end = std::ranges::copy(placed.text, end).out;
+    std::ranges::copy(separator, end);
+    return run;
   }
 
   // ---- Writing as it goes
@@ -225,14 +297,14 @@ class LayoutEngine {
 
   // ---- Texts
 
-  void put(std::string_view text, TextRole role = TextRole::code) {
+  void put(std::string_view text, TextRole role = TextRole::code, TextRun run = {}) {
     write_settled();
     if (!is_spacing(text)) {
       last_text_index_ = layout_.text_count();
       last_text_ = cursor_;
       last_text_role_ = role;
     }
-    layout_.at(text, cursor_, role);
+    layout_.at(text, cursor_, role, run);
     cursor_.column += role == TextRole::code ? width_of(text) : width_of_comment(text);
   }
 
@@ -286,8 +358,12 @@ class LayoutEngine {
 
   // ---- Lists
 
-  // Lays out the first of the items, and the separator unless that item is the last.
+  // Lays out the first of the items, and the separator unless that item is the last. A deferred item takes a separator
+  // that is not white, as ` /\ ` after an operand of a chain, into its run.
   bool layout_item(Boxes items, std::string_view separator, BoxKind parent) {
+    if (!items.is_singleton() && items.front().is<box::deferred_decl, box::deferred_value>() && !is_white(separator) &&
+        separator != comment_joint)
+      return layout_deferred(items.front(), parent, separator);
     const bool spans = layout_box(items.front(), parent);
     if (items.is_singleton())
       end_list(separator);
@@ -475,6 +551,7 @@ class LayoutEngine {
   bool separator_suppressed_ = false;           // the last text was a comment
   bool heh_separator_used_ = false;             // a comment joint has been placed since a list last ended
   std::vector<Mark> hov_prefix_;                // the items that stand side by side so far, of every hov_box under way
+  std::string run_text_;                        // the texts of the last run, joined
   Coord last_text_;                             // where the last text that is not mere spacing begins
   std::optional<std::size_t> last_text_index_;  // and its place in the layout, once there is one
   TextRole last_text_role_ = TextRole::code;

@@ -38,6 +38,13 @@ enum class TextRole : std::uint8_t {
 
 class LayoutPrinter;
 
+// A text may be a run of texts that stand side by side, written as they would be one by one: only its first can run
+// together with the text before it, and the text after it only with its last.
+struct TextRun {
+  std::uint32_t first_length = 0;  // 0 for a text of its own
+  std::uint32_t last_start = 0;
+};
+
 // Each text is placed relative to the one before it, so moving everything from some text on changes a single step.
 // The texts are written as soon as nothing can move them any more; the layout holds only those after them, and the
 // few written ones at which a part begins that is still being laid out.
@@ -49,8 +56,12 @@ class Layout {
     Coord step;
     std::uint32_t indens : 30;  // how many indented items begin with this text
     std::uint32_t role_ : 2;
+    TextRun run;
 
     std::string_view characters() const { return {start, length}; }
+    std::string_view first() const {
+      return run.first_length == 0 ? characters() : characters().substr(0, run.first_length);
+    }
     TextRole role() const { return static_cast<TextRole>(role_); }
   };
 
@@ -69,11 +80,11 @@ class Layout {
   }
 
   // Keeps a copy of the text: the box that holds it may end before it is written. An empty one has nothing to keep.
-  void at(std::string_view text, Coord position, TextRole role) {
+  void at(std::string_view text, Coord position, TextRole role, TextRun run = {}) {
     if (changes_nothing(text, position)) return;
     const char* const start = text.empty() ? nullptr : characters_.copy(text, text_count());
     texts_.push_back(
-        {start, static_cast<std::uint32_t>(text.size()), position - last_, 0, static_cast<std::uint32_t>(role)});
+        {start, static_cast<std::uint32_t>(text.size()), position - last_, 0, static_cast<std::uint32_t>(role), run});
     last_ = position;
     last_length_ = static_cast<int>(text.size());
     after_soft_gap_ = text == soft_gap;

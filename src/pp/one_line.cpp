@@ -1,20 +1,22 @@
-// The layout engine's steps on the way on which no box breaks: no part moves but a box tried on the next line, which
-// comes back up whole, so each text stands where the one before it ends, or where an indentation puts it. Each step
-// below is the engine's step of the same name, as it goes when the line has room; where it could go another way,
-// this gives up and leaves the box to the engine.
+// Each step below is the layout engine's step of the same name, as it goes when the line has room; where it could go
+// another way, this gives up and leaves the box to the engine.
 #include "pp/one_line.h"
 
 #include <algorithm>
 #include <climits>
-
-#include "support/small_vector.h"
+#include <utility>
 
 namespace vek {
 namespace {
 
 class OneLine {
  public:
-  OneLine(int width, const Expansion& expand) : full_(std::min(width, INT_MAX - 1) + 1), expand_(expand) {}
+  OneLine(int width, const Expansion& expand, int column, int indent, bool may_stay_below)
+      : full_(std::min(width, INT_MAX - 1) + 1),
+        expand_(expand),
+        cursor_(column),
+        indent_(indent),
+        may_stay_below_(may_stay_below) {}
 
   // Whether the box, and all that the layout placed before it, stay on the line with room after them.
   bool layout_box(Box box) {
@@ -28,27 +30,15 @@ class OneLine {
     return false;  // a comment, or a deferred box
   }
 
-  // An empty text where the one before it ends prints nothing.
-  void print(LayoutPrinter& printer) const {
-    int end_of_last = 0;
-    for (const Placed& placed : placed_) {
-      if (placed.text.empty() && placed.column == end_of_last) continue;
-      printer.print({placed.text.data(), static_cast<std::uint32_t>(placed.text.size()), {}, 0, 0}, {0, placed.column});
-      end_of_last = placed.column + width_of(placed.text);
-    }
-    printer.finish();
-  }
+  LineLayout finish() { return std::move(line_); }
 
  private:
-  struct Placed {
-    std::string_view text;
-    int column;
-  };
-
   // Neither a blank at the end of the line nor a soft gap that fills it: the line has room for both.
   bool place_text(std::string_view text) {
     if (text == soft_gap && full_ - cursor_ < width_of(soft_gap)) return false;
-    placed_.push_back({text, cursor_ + leads_});
+    const int column = cursor_ + leads_;
+    if (!text.empty() || line_.texts.empty() || column != end_of_last_) line_.texts.push_back({text, column});
+    end_of_last_ = column + width_of(text);
     cursor_ += width_of(text);
     return cursor_ < full_;
   }
@@ -87,6 +77,7 @@ class OneLine {
   // A sole item is indented; where it begins the line, it begins at its indentation.
   bool layout_i_box(const box::box& group) {
     if (!group.items.is_singleton()) return place_open(group.open) && layout_items(group.items, group.separator);
+    if (group.open.empty() && line_.texts.empty()) ++line_.leading_indens;
     if (!group.open.empty() && !place_text(group.open)) return false;
     const bool begins_line = cursor_ == indent_;
     indent_ += width_of(group.open) + indent_step;
@@ -96,31 +87,53 @@ class OneLine {
 
   // A box in the middle of the line is tried at the indentation of the next one, and comes back up by its lead if it
   // fits there whole; its texts are placed where they come back to.
+  // The first such box, that of a deferred box, may stay on the next line.
   bool layout_breakable_box(const box::box& group) {
+    const bool may_stay_below = std::exchange(may_stay_below_, false);
     const int lead = cursor_ - indent_;
     cursor_ = indent_;
     leads_ += lead;
     if (!place_open(group.open) || !layout_items(group.items, group.separator)) return false;
-    if (cursor_ + lead >= full_) return false;
     leads_ -= lead;
-    cursor_ += lead;
+    if (cursor_ + lead < full_) {
+      cursor_ += lead;
+      return true;
+    }
+    if (!may_stay_below) return false;
+    for (LineLayout::Placed& placed : line_.texts) placed.column -= lead;
+    end_of_last_ -= lead;
+    line_.below = true;
     return true;
   }
 
   const int full_;  // the cursor's column when the line is exactly full
   const Expansion& expand_;
-  SmallVector<Placed, 64> placed_;
-  int cursor_ = 0;  // the column, on the line on which the boxes under way are tried
-  int indent_ = 0;
+  LineLayout line_;
+  int cursor_;  // the column, on the line on which the boxes under way are tried
+  int indent_;
   int leads_ = 0;  // of the boxes under way that are tried on the next line: how far right of the cursor a text ends up
+  int end_of_last_ = 0;  // where the last text ends
+  bool may_stay_below_;
 };
 
 }  // namespace
 
+std::optional<LineLayout> layout_on_one_line(Box box, int width, const Expansion& expand, int column, int indent,
+                                             bool may_stay_below) {
+  OneLine line(width, expand, column, indent, may_stay_below);
+  if (!line.layout_box(box)) return std::nullopt;
+  return line.finish();
+}
+
+// The first text, if it is empty and begins the line, prints nothing either.
 bool print_on_one_line(LayoutPrinter& printer, Box box, int width, const Expansion& expand) {
-  OneLine line(width, expand);
-  if (!line.layout_box(box)) return false;
-  line.print(printer);
+  const auto line = layout_on_one_line(box, width, expand, 0, 0);
+  if (!line) return false;
+  for (const LineLayout::Placed& placed : line->texts)
+    if (!placed.text.empty() || placed.column != 0)
+      printer.print({placed.text.data(), static_cast<std::uint32_t>(placed.text.size()), {}, 0, 0, {}},
+                    {0, placed.column});
+  printer.finish();
   return true;
 }
 

@@ -9,22 +9,18 @@
 namespace vek {
 namespace {
 
-bool is_white(std::string_view text) { return is_spacing(text) || text == blank_line; }
-
 bool ends_in_white(std::string_view text) { return text.ends_with(' ') || text.ends_with('\t'); }
 
-// Whether, with nothing between them, the two would scan as another token or a comment: `-` `-1`, `~` `isinside`.
-bool run_together(std::string_view left, std::string_view right) {
-  const auto stands_apart = [](char c) { return c == ' ' || c == '(' || c == ')' || c == ','; };
-  if (stands_apart(left.back()) || stands_apart(right.front())) return false;
+}  // namespace
+
+// The scan behind run_together, for two texts that do not stand apart by their ends.
+bool scan_together(std::string_view left, std::string_view right) {
   const std::string both = std::string(left).append(right);
   Scanner scanner(both);
   std::size_t end = 0;
   while (end < left.size()) end = scanner.end_of(scanner.scan_token());
   return end > left.size();
 }
-
-}  // namespace
 
 void LayoutPrinter::print(const Layout::Text& text, Coord place) {
   for (; cursor_.line < place.line; ++cursor_.line) end_line();
@@ -75,8 +71,8 @@ void LayoutPrinter::write(const Layout::Text& text) {
     line_has_text_ = true;
     margin_ = cursor_.column;
   }
-  if (!white && needs_blank_before(text.characters())) buffer_ += ' ';
-  touching_start_ = buffer_.size();
+  if (!white && needs_blank_before(text.first())) buffer_ += ' ';
+  touching_start_ = buffer_.size() + text.run.last_start;
   buffer_ += text.characters();
   touching_role_ = white ? std::nullopt : std::optional(text.role());
   after_white_comment_ = text.role() != TextRole::code && ends_in_white(text.characters());

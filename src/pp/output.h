@@ -10,6 +10,15 @@
 
 namespace vek {
 
+bool scan_together(std::string_view left, std::string_view right);
+
+// Whether, with nothing between them, the two would scan as another token or a comment: `-` `-1`, `~` `isinside`. The
+// printer then writes a blank between them.
+inline bool run_together(std::string_view left, std::string_view right) {
+  const auto stands_apart = [](char c) { return c == ' ' || c == '(' || c == ')' || c == ','; };
+  return !stands_apart(left.back()) && !stands_apart(right.front()) && scan_together(left, right);
+}
+
 class LayoutPrinter {
  public:
   // A condition's text of a line or two is written in one piece.

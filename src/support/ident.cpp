@@ -29,7 +29,8 @@ std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
 
 // Of a text that is not empty, a word at a time. The last word overlaps the one before it, and a text shorter than a
 // word is read as two halves that may overlap, or as its first, middle and last bytes: no byte is read one by one.
-std::uint32_t hash_of(std::string_view text) {
+// Inline, as the lookup of every identifier begins with it.
+inline std::uint32_t hash_of(std::string_view text) {
   const char* bytes = text.data();
   const std::size_t size = text.size();
   std::uint64_t hash = size * odd_multiplier;
@@ -45,11 +46,27 @@ std::uint32_t hash_of(std::string_view text) {
   return static_cast<std::uint32_t>(hash * odd_multiplier >> 32);
 }
 
+// Whether two texts of the same size, not empty, have the same bytes, read as the hash reads them. Nearly every
+// identifier is shorter than two words, and a call to compare them would cost more than the compare.
+bool same_bytes(const char* left, const char* right, std::size_t size) {
+  if (size > 16) return std::memcmp(left, right, size) == 0;
+  if (size >= 8)
+    return load<std::uint64_t>(left) == load<std::uint64_t>(right) &&
+           load<std::uint64_t>(left + size - 8) == load<std::uint64_t>(right + size - 8);
+  if (size >= 4)
+    return load<std::uint32_t>(left) == load<std::uint32_t>(right) &&
+           load<std::uint32_t>(left + size - 4) == load<std::uint32_t>(right + size - 4);
+  return left[0] == right[0] && left[size / 2] == right[size / 2] && left[size - 1] == right[size - 1];
+}
+
 // A text as the table keeps it: its number and its length, then its characters.
 class StoredText {
  public:
   Ident ident() const { return Ident(number_); }
   std::string_view text() const { return {reinterpret_cast<const char*>(this + 1), length_}; }
+  bool holds(std::string_view text) const {
+    return length_ == text.size() && same_bytes(text.data(), reinterpret_cast<const char*>(this + 1), text.size());
+  }
 
   static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text, Ident ident) {
     void* memory = store.allocate(sizeof(StoredText) + text.size(), alignof(StoredText));
@@ -75,14 +92,7 @@ class IdentTable {
     if (text.empty()) return {};
     const std::uint32_t hash = hash_of(text);
     const std::size_t at = find(hash, text);
-    if (tags_[at] != 0) return slots_[at]->ident();
-
-    const Ident ident(static_cast<std::uint32_t>(texts_.size()));
-    tags_[at] = tag_of(hash);
-    slots_[at] = StoredText::copy(store_, text, ident);
-    texts_.push_back(slots_[at]);
-    if (4 * texts_.size() > 3 * slots_.size()) grow();
-    return ident;
+    return tags_[at] != 0 ? slots_[at]->ident() : add(at, hash, text);
   }
 
   std::string_view text(Ident ident) const { return ident.number() == 0 ? "" : texts_[ident.number()]->text(); }
@@ -96,8 +106,18 @@ class IdentTable {
     for (std::size_t i = hash;; ++i) {
       const std::size_t at = i & (slots_.size() - 1);
       if (tags_[at] == 0) return at;
-      if (tags_[at] == tag && slots_[at]->text() == text) return at;
+      if (tags_[at] == tag && slots_[at]->holds(text)) return at;
     }
+  }
+
+  // A new text, at the free slot that its lookup found; a text is read far more often than it is new.
+  Ident add(std::size_t at, std::uint32_t hash, std::string_view text) {
+    const Ident ident(static_cast<std::uint32_t>(texts_.size()));
+    tags_[at] = tag_of(hash);
+    slots_[at] = StoredText::copy(store_, text, ident);
+    texts_.push_back(slots_[at]);
+    if (4 * texts_.size() > 3 * slots_.size()) grow();
+    return ident;
   }
 
   // The texts are read in the order of their numbers, which is the order of the store: a walk through the old slots
@@ -122,7 +142,8 @@ class IdentTable {
   StoredTexts slots_ = StoredTexts(1024);
 };
 
-IdentTable& ident_table() {
+// Inline, so that a lookup costs a test of whether the table is made, not a call.
+inline IdentTable& ident_table() {
   static IdentTable table;
   return table;
 }

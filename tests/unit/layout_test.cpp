@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "ast/ast.h"
 #include "pp/box_rules.h"
 #include "support/failure.h"
 #include "support/heap.h"
@@ -119,6 +122,77 @@ TEST_F(LongLayouts, WrittenAsItGoes) {
   std::ostringstream out;
   EXPECT_THROW(print_box(out, conjunction, 60, expand_deferred), InternalFailure);
   EXPECT_TRUE(out.str().starts_with(repeated_text("x /\\ ", 10)));
+}
+
+// A deferred operand of a long chain that fits on its line is placed as one text, by the steps of one line: each chain
+// of random boxes prints as it does when its operands are laid out by the engine, box by box.
+class DeferredOperands : public testing::Test {
+ protected:
+  Box random_box(int depth) {
+    static constexpr std::string_view texts[] = {"a", "bb", "-", "-1", "ccccc", " ", "", "(", ")", soft_gap, "~"};
+    static constexpr std::string_view opens[] = {"", "", "(", "let ", "{"};
+    static constexpr std::string_view separators[] = {"", " ", ", ", " + ", soft_gap, "-"};
+    static constexpr BoxKind kinds[] = {BoxKind::h_box, BoxKind::i_box, BoxKind::hv_box, BoxKind::hov_box,
+                                        BoxKind::v_box};
+    if (depth == 0 || pick(3) == 0) return Box(texts[pick(std::size(texts))]);
+    ListBuilder<Box> items;
+    for (std::size_t k = pick(4); k < 4; ++k) items.push_back(random_box(depth - 1));
+    const std::string_view open = opens[pick(std::size(opens))];
+    const std::string_view close = open.empty() ? "" : ")";
+    return make_group({open, items.finish(), separators[pick(std::size(separators))], close,
+                       kinds[pick(std::size(kinds) - (pick(8) == 0 ? 0 : 1))]});
+  }
+
+  // The chain with its operands deferred, and with them in place.
+  std::pair<Box, Box> random_chain() {
+    ListBuilder<Box> deferred;
+    ListBuilder<Box> in_place;
+    operands_.clear();
+    for (std::size_t k = 16 + pick(24); k > 0; --k) {
+      operands_.push_back(random_box(4));
+      in_place.push_back(operands_.back());
+      deferred.push_back(box::deferred_value{literal(operands_.size() - 1)});
+    }
+    const auto chain = [&](Boxes operands) {
+      const Box box = hv_box(operands, pick_separator_);
+      return lead_ ? h_box({"x = ", box}) : box;
+    };
+    static constexpr std::string_view chain_separators[] = {" /\\ ", ", ", "-", " "};
+    pick_separator_ = chain_separators[pick(std::size(chain_separators))];
+    lead_ = pick(2) == 0;
+    return {chain(deferred.finish()), chain(in_place.finish())};
+  }
+
+  std::string printed(Box box, int width) const {
+    std::ostringstream out;
+    print_box(out, box, width, [&](Box deferred) {
+      const auto* operand = deferred.as<box::deferred_value>();
+      if (!operand) return deferred;
+      const auto& digits = operand->value.get<value_expr::literal_expr>().literal.get<value_literal::int_>().digits;
+      return operands_[std::stoul(std::string(digits.text()))];
+    });
+    return out.str();
+  }
+
+ private:
+  std::size_t pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+
+  static ValueExpr literal(std::size_t index) {
+    return value_expr::literal_expr{{}, value_literal::int_{intern_text(std::to_string(index))}};
+  }
+
+  Heap heap_;
+  std::mt19937 random_{20261229};
+  std::vector<Box> operands_;
+  std::string_view pick_separator_;
+  bool lead_ = false;
+};
+
+TEST_F(DeferredOperands, PrintAsTheEngineLaysThemOut) {
+  for (int chain = 0; chain < 4000; ++chain) {
+    const auto [deferred, in_place] = random_chain();
+    for (const int width : {10, 30, 60}) ASSERT_EQ(printed(deferred, width), printed(in_place, width)) << chain;
+  }
 }
 
 }  // namespace

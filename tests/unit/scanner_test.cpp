@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "id:\x0e"
                    "a id:\x0e"
                    "b1 illegal"},
+        TokensCase{"x\x0e"
+                   "a y\x0e"
+                   "A",
+                   "id:x\x0e"
+                   "a id:y illegal"},
         TokensCase{"_x 1x", "_ id:x int:1 id:x"},
         // Symbols take the longest fixed text, and "--" always opens a comment.
         TokensCase{"a-set x-y x-~->y", "id:a -set id:x - id:y id:x -~-> id:y"},
