@@ -95,6 +95,9 @@ class ObjectsPass : public ClassPass {
     if (chain_) return walk_scheme(scheme);
     chain_.emplace();
     walk_scheme(scheme);
+    // Those begun since a clause last took the wrappers off were begun after the ones it took, so they go back
+    // outside them: `scheme B(X : E) = with O in C` leaves C's wrapper around B's.
+    take_off_wrappers();
     for (const ClassEnv wrapper : *chain_) cx.scope.node = put_back(wrapper, cx.scope.node);
     chain_.reset();
   }

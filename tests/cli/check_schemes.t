@@ -215,3 +215,26 @@ that of its actual.
   U.vek:5:62: Array parameter type Z.T not implemented by type Bool
   Finished U
   vekck completed: 1 error message generated
+
+A scheme whose class is another scheme under a `with` is instantiated inside that one's instantiation, so that each
+of a chain of them finds its own parameters: the correct W3 gets no message, and W4, which gives W2 no actual, the
+messages that follow from that.
+
+  $ printf 'scheme W0(E : class type Elem end) = class value v : E.Elem -> E.Elem v(e) is e end\n' > W0.vek
+  $ printf 'W0\nscheme W1(E : class type Elem end) = with E in W0(E)\n' > W1.vek
+  $ printf 'W1\nscheme W2(E : class type Elem end) = with E in W1(E)\n' > W2.vek
+  $ printf 'W2\nscheme W3 = class object X : class type Elem end, Y : W2(X)\n' > W3.vek
+  $ printf '  value w : X.Elem -> X.Elem w(e) is Y.v(e) end\n' >> W3.vek
+  $ printf 'W2\nscheme W4 = class object Z : W2 end\n' > W4.vek
+  $ vekck -c W3.vek 2>&1 | grep -v Load
+  Checking W3 ... 
+  Finished W3
+  vekck completed: 0 confidence conditions generated
+  $ vekck W4.vek 2>&1 | grep -v -e Check -e 'Finished W[0-2]'
+  W4.vek:2:30: More formal parameters than actual
+  W2.vek:2:51: Actual parameter E hidden, renamed, or not defined
+  W1.vek:2:51: Actual parameter E hidden, renamed, or not defined
+  W0.vek:1:56: Object name E is hidden, renamed, or not defined
+  W0.vek:1:66: Object name E is hidden, renamed, or not defined
+  Finished W4
+  vekck completed: 5 error messages generated
