@@ -188,8 +188,16 @@ Results apply_first_group(Context& cx, const value_expr::application& applicatio
 
 enum class Fixity : std::uint8_t { prefix, infix };
 
+// Where the run has given an operator no meaning of the user's, as most runs give none, its predefined meanings are
+// all that the walk through the scope could find.
+ValueIds operator_meanings(Context& cx, Pos pos, Op op) {
+  const ValueIds predefined = cx.predefined.builtin_op_ids(op);
+  if (!predefined.empty() && cx.names_met.only_predefined(op)) return predefined;
+  return lookup_value_name(cx, pos, name::name{pos, op});
+}
+
 Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands) {
-  const ValueIds meanings = lookup_value_name(cx, pos, name::name{pos, op});
+  const ValueIds meanings = operator_meanings(cx, pos, op);
   Results results = resolve_application(cx, pos, meanings, operands);
   const bool infix = fixity == Fixity::infix;
   if (results.empty() && !meanings.empty() && !operands.empty())
