@@ -3,6 +3,7 @@
 
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <unordered_map>
 #include <unordered_set>
@@ -148,6 +149,28 @@ class Override {
   T saved_;
 };
 
+// Sets a map aside until the end of the block, and drops what is put into it meanwhile. Most often it is empty, and
+// stays so, and then it is not even moved.
+template <class Map>
+class SetAside {
+ public:
+  explicit SetAside(Map& map) : map_(map) {
+    if (!map.empty()) saved_.emplace(std::exchange(map, {}));
+  }
+  ~SetAside() {
+    if (saved_)
+      map_ = std::move(*saved_);
+    else
+      map_.clear();
+  }
+  SetAside(const SetAside&) = delete;
+  SetAside& operator=(const SetAside&) = delete;
+
+ private:
+  Map& map_;
+  std::optional<Map> saved_;
+};
+
 // Marks a scheme as one whose class the passes are in, until the end of the block.
 class OpenScheme {
  public:
@@ -250,7 +273,7 @@ class DefinitionHeap {
         scope_(cx, cx.scope),
         offers_(cx.cache.offers, heap_),
         paths_(cx.cache.keeps_paths, false),
-        groups_(cx.cache.upward_groups, {}),
+        groups_(cx.cache.upward_groups),
         index_(cx.cache.last_index, {}),
         opened_(cx.cache.last_opened_objects, {}),
         coercions_(cx) {}
@@ -262,7 +285,7 @@ class DefinitionHeap {
   const ScopeSwitch scope_;
   const OfferIndex::Scratch offers_;
   const Override<bool> paths_;
-  const Override<std::unordered_map<TypeId, PathGroups>> groups_;
+  const SetAside<std::unordered_map<TypeId, PathGroups>> groups_;
   const Override<CheckedIndex> index_;
   const Override<OpenedAt> opened_;
   const CoercionsSetBack coercions_;
