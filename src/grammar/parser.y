@@ -429,9 +429,10 @@ formal:
 | IDENT sign_op IDENT                                   { $$ = formal_operation(@2, $2, {{@1, $1}, {@3, $3}}); }
 ;
 
+// The first group is read by the list's own rule, in one step with it, and so is the first in `actual_groups`.
 %nterm <formal_groups> formal_groups;
 formal_groups:
-  formal_group
+  "(" opt_bindings ")"                                  { $$ = FormalFunctionParameter{@2, $2}; }
 | formal_groups formal_group                            { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
@@ -730,9 +731,11 @@ value_literal:
 // ---- The parts of value expressions
 
 %nterm <values> opt_value_exprs value_exprs several_value_exprs;
+// The alternatives of `value_exprs` itself, so that the list is one step from its items.
 opt_value_exprs:
   %empty                                                { $$ = {}; }
-| value_exprs
+| value_expr                                            { $$ = {$1}; }
+| several_value_exprs
 ;
 
 value_exprs:
@@ -745,9 +748,10 @@ several_value_exprs:
 | several_value_exprs "," value_expr                    { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
+// As `formal_groups`, the first group is read in one step with its list.
 %nterm <actual_groups> actual_groups;
 actual_groups:
-  actual_group
+  "(" opt_value_exprs ")"                               { $$ = ActualFunctionParameter{@3, $2}; }
 | actual_groups actual_group                            { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
@@ -884,14 +888,11 @@ binding:
 | "(" several_bindings ")"                              { $$ = binding::product{@3, $2}; }
 ;
 
-%nterm <bindings> opt_bindings bindings several_bindings;
+%nterm <bindings> opt_bindings several_bindings;
+// One step from its items, as `opt_value_exprs`.
 opt_bindings:
   %empty                                                { $$ = {}; }
-| bindings
-;
-
-bindings:
-  binding                                               { $$ = {$1}; }
+| binding                                               { $$ = {$1}; }
 | several_bindings
 ;
 
@@ -900,9 +901,10 @@ several_bindings:
 | several_bindings "," binding                          { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
+// A typing of one binding is read as `single_typing` is, in one step.
 %nterm <typing> typing single_typing;
 typing:
-  single_typing
+  binding ":" type_expr                                 { $$ = typing::single{@3, $1, $3}; }
 | several_bindings ":" type_expr                        { $$ = typing::multiple{@3, $1, $3}; }
 ;
 
