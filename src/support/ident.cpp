@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <memory_resource>
 #include <ostream>
 #include <ranges>
@@ -47,12 +48,14 @@ inline std::uint32_t hash_of(std::string_view text) {
 }
 
 // Whether two texts of the same size, not empty, have the same bytes, read as the hash reads them. Nearly every
-// identifier is shorter than two words, and a call to compare them would cost more than the compare.
+// identifier is shorter than two words, and a call to compare them would cost more than the compare; it would also
+// make the lookup save registers for it.
 bool same_bytes(const char* left, const char* right, std::size_t size) {
-  if (size > 16) return std::memcmp(left, right, size) == 0;
-  if (size >= 8)
-    return load<std::uint64_t>(left) == load<std::uint64_t>(right) &&
-           load<std::uint64_t>(left + size - 8) == load<std::uint64_t>(right + size - 8);
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 < size; at += 8)
+      if (load<std::uint64_t>(left + at) != load<std::uint64_t>(right + at)) return false;
+    return load<std::uint64_t>(left + size - 8) == load<std::uint64_t>(right + size - 8);
+  }
   if (size >= 4)
     return load<std::uint32_t>(left) == load<std::uint32_t>(right) &&
            load<std::uint32_t>(left + size - 4) == load<std::uint32_t>(right + size - 4);
@@ -86,13 +89,21 @@ class StoredText {
 // byte that is 0 where the slot is free and else holds the top bits of the hash of its text: a probe reads the small
 // array of these bytes, which stays in the cache, and a slot and its text only where its byte matches. So the lookup
 // of a new text, the most that misses the cache, reads neither.
+//
+// The table starts empty and is made by the first text, so that it needs no guard that is made on first use: a known
+// text is found by a path that calls nothing, and so saves no register.
 class IdentTable {
  public:
   Ident intern(std::string_view text) {
     if (text.empty()) return {};
+    if (tags_.empty()) return intern_first(text);
     const std::uint32_t hash = hash_of(text);
-    const std::size_t at = find(hash, text);
-    return tags_[at] != 0 ? slots_[at]->ident() : add(at, hash, text);
+    const std::uint8_t tag = tag_of(hash);
+    for (std::size_t i = hash;; ++i) {
+      const std::size_t at = i & (tags_.size() - 1);
+      if (tags_[at] == 0) return add(at, hash, text);
+      if (tags_[at] == tag && slots_[at]->holds(text)) return slots_[at]->ident();
+    }
   }
 
   std::string_view text(Ident ident) const { return ident.number() == 0 ? "" : texts_[ident.number()]->text(); }
@@ -100,21 +111,19 @@ class IdentTable {
  private:
   static std::uint8_t tag_of(std::uint32_t hash) { return static_cast<std::uint8_t>(0x80 | hash >> 25); }
 
-  // The slot that holds the text, or the free one where it belongs.
-  std::size_t find(std::uint32_t hash, std::string_view text) const {
-    const std::uint8_t tag = tag_of(hash);
-    for (std::size_t i = hash;; ++i) {
-      const std::size_t at = i & (slots_.size() - 1);
-      if (tags_[at] == 0) return at;
-      if (tags_[at] == tag && slots_[at]->holds(text)) return at;
-    }
+  [[gnu::noinline]] Ident intern_first(std::string_view text) {
+    store_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    texts_.push_back(nullptr);  // the empty text has no number of its own
+    tags_.assign(1024, 0);
+    slots_.assign(1024, nullptr);
+    return intern(text);
   }
 
   // A new text, at the free slot that its lookup found; a text is read far more often than it is new.
-  Ident add(std::size_t at, std::uint32_t hash, std::string_view text) {
+  [[gnu::noinline]] Ident add(std::size_t at, std::uint32_t hash, std::string_view text) {
     const Ident ident(static_cast<std::uint32_t>(texts_.size()));
     tags_[at] = tag_of(hash);
-    slots_[at] = StoredText::copy(store_, text, ident);
+    slots_[at] = StoredText::copy(*store_, text, ident);
     texts_.push_back(slots_[at]);
     if (4 * texts_.size() > 3 * slots_.size()) grow();
     return ident;
@@ -136,23 +145,19 @@ class IdentTable {
 
   using StoredTexts = std::vector<const StoredText*>;
 
-  std::pmr::monotonic_buffer_resource store_;
-  StoredTexts texts_{nullptr};  // by number; the empty text has none
-  std::vector<std::uint8_t> tags_ = std::vector<std::uint8_t>(1024);
-  StoredTexts slots_ = StoredTexts(1024);
+  std::unique_ptr<std::pmr::memory_resource> store_;
+  StoredTexts texts_;  // by number
+  std::vector<std::uint8_t> tags_;
+  StoredTexts slots_;
 };
 
-// Inline, so that a lookup costs a test of whether the table is made, not a call.
-inline IdentTable& ident_table() {
-  static IdentTable table;
-  return table;
-}
+constinit IdentTable ident_table;
 
 }  // namespace
 
-std::string_view Ident::text() const { return ident_table().text(*this); }
+std::string_view Ident::text() const { return ident_table.text(*this); }
 
-Ident intern_text(std::string_view text) { return ident_table().intern(text); }
+Ident intern_text(std::string_view text) { return ident_table.intern(text); }
 
 Ident numbered_name(std::string_view stem, int number) {
   return intern_text(std::string(stem) + std::to_string(number) + '_');
