@@ -62,33 +62,33 @@ bool same_bytes(const char* left, const char* right, std::size_t size) {
   return left[0] == right[0] && left[size / 2] == right[size / 2] && left[size - 1] == right[size - 1];
 }
 
-// A text as the table keeps it: its number and its length, then its characters.
+// A text as the table keeps it: its hash and its length, then its characters.
 class StoredText {
  public:
-  Ident ident() const { return Ident(number_); }
+  std::uint32_t hash() const { return hash_; }
   std::string_view text() const { return {reinterpret_cast<const char*>(this + 1), length_}; }
   bool holds(std::string_view text) const {
     return length_ == text.size() && same_bytes(text.data(), reinterpret_cast<const char*>(this + 1), text.size());
   }
 
-  static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text, Ident ident) {
+  static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text, std::uint32_t hash) {
     void* memory = store.allocate(sizeof(StoredText) + text.size(), alignof(StoredText));
-    auto* stored = new (memory) StoredText(ident.number(), static_cast<std::uint32_t>(text.size()));
+    auto* stored = new (memory) StoredText(hash, static_cast<std::uint32_t>(text.size()));
     std::ranges::copy(text, reinterpret_cast<char*>(stored + 1));
     return stored;
   }
 
  private:
-  StoredText(std::uint32_t number, std::uint32_t length) : number_(number), length_(length) {}
+  StoredText(std::uint32_t hash, std::uint32_t length) : hash_(hash), length_(length) {}
 
-  std::uint32_t number_;
+  std::uint32_t hash_;
   std::uint32_t length_;
 };
 
-// An open-addressed hash table over the texts, which are numbered in the order of their arrival. Beside each slot is a
-// byte that is 0 where the slot is free and else holds the top bits of the hash of its text: a probe reads the small
-// array of these bytes, which stays in the cache, and a slot and its text only where its byte matches. So the lookup
-// of a new text, the most that misses the cache, reads neither.
+// An open-addressed hash table over the texts, which are numbered in the order of their arrival. A slot holds the
+// number of a text, and beside it is a byte that is 0 where the slot is free and else holds the top bits of the hash of
+// its text: a probe reads the small array of these bytes, which stays in the cache, and a slot and its text only where
+// its byte matches. So the lookup of a new text, the most that misses the cache, reads neither.
 //
 // The table starts empty and is made by the first text, so that it needs no guard that is made on first use: a known
 // text is found by a path that calls nothing, and so saves no register.
@@ -102,7 +102,7 @@ class IdentTable {
     for (std::size_t i = hash;; ++i) {
       const std::size_t at = i & (tags_.size() - 1);
       if (tags_[at] == 0) return add(at, hash, text);
-      if (tags_[at] == tag && slots_[at]->holds(text)) return slots_[at]->ident();
+      if (tags_[at] == tag && texts_[slots_[at]]->holds(text)) return Ident(slots_[at]);
     }
   }
 
@@ -115,40 +115,38 @@ class IdentTable {
     store_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
     texts_.push_back(nullptr);  // the empty text has no number of its own
     tags_.assign(1024, 0);
-    slots_.assign(1024, nullptr);
+    slots_.assign(1024, 0);
     return intern(text);
   }
 
   // A new text, at the free slot that its lookup found; a text is read far more often than it is new.
   [[gnu::noinline]] Ident add(std::size_t at, std::uint32_t hash, std::string_view text) {
-    const Ident ident(static_cast<std::uint32_t>(texts_.size()));
+    const auto number = static_cast<std::uint32_t>(texts_.size());
+    texts_.push_back(StoredText::copy(*store_, text, hash));
     tags_[at] = tag_of(hash);
-    slots_[at] = StoredText::copy(*store_, text, ident);
-    texts_.push_back(slots_[at]);
+    slots_[at] = number;
     if (4 * texts_.size() > 3 * slots_.size()) grow();
-    return ident;
+    return Ident(number);
   }
 
   // The texts are read in the order of their numbers, which is the order of the store: a walk through the old slots
   // would jump from text to text.
   void grow() {
     tags_.assign(2 * tags_.size(), 0);
-    slots_.assign(2 * slots_.size(), nullptr);
-    for (const StoredText* stored : texts_ | std::views::drop(1)) {
-      const std::uint32_t hash = hash_of(stored->text());
+    slots_.assign(2 * slots_.size(), 0);
+    for (std::uint32_t number = 1; number < texts_.size(); ++number) {
+      const std::uint32_t hash = texts_[number]->hash();
       std::size_t at = hash;
       while (tags_[at &= slots_.size() - 1] != 0) ++at;
       tags_[at] = tag_of(hash);
-      slots_[at] = stored;
+      slots_[at] = number;
     }
   }
 
-  using StoredTexts = std::vector<const StoredText*>;
-
   std::unique_ptr<std::pmr::memory_resource> store_;
-  StoredTexts texts_;  // by number
+  std::vector<const StoredText*> texts_;  // by number
   std::vector<std::uint8_t> tags_;
-  StoredTexts slots_;
+  std::vector<std::uint32_t> slots_;
 };
 
 constinit IdentTable ident_table;
