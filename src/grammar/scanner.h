@@ -97,8 +97,9 @@ class Scanner {
 // Defined here, so that the parser's call for the next token reads it in one function: a token returned by a call of
 // its own is built in memory, and copied once more.
 
-// What a byte begins: the scanner looks at the first byte of each token once.
-enum class TokenStart : std::uint8_t { symbol, blank, newline, dash, slash, word, number, text, character, path };
+// What a byte begins: the scanner looks at the first byte of each token once. Blanks, which most often stand between
+// two tokens, are skipped before a byte is looked at.
+enum class TokenStart : std::uint8_t { symbol, newline, dash, slash, word, number, text, character, path };
 
 inline constexpr std::array<TokenStart, 256> token_starts = [] {
   using enum TokenStart;
@@ -107,7 +108,6 @@ inline constexpr std::array<TokenStart, 256> token_starts = [] {
   for (char c = 'A'; c <= 'Z'; ++c) start[static_cast<unsigned char>(c)] = word;
   for (char c = '0'; c <= '9'; ++c) start[static_cast<unsigned char>(c)] = number;
   start['`'] = start[shift_out] = word;
-  start[' '] = start['\t'] = blank;
   start['\n'] = newline;
   start['-'] = dash;
   start['/'] = slash;
@@ -118,11 +118,10 @@ inline constexpr std::array<TokenStart, 256> token_starts = [] {
 }();
 
 Token Scanner::scan_token() {
-  while (cursor_ < text_.size()) {
+  for (skip_blanks(); cursor_ < text_.size(); skip_blanks()) {
     const std::size_t begin = cursor_;
     switch (token_starts[static_cast<unsigned char>(text_[cursor_])]) {
       using enum TokenStart;
-      case blank: skip_blanks(); break;
       case newline: advance(); break;
       case dash:
         if (!rest().starts_with("--")) return read_symbol();
