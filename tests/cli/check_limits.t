@@ -311,6 +311,59 @@ part: nine thousand parts, each with a condition, and their conditions in the or
   f(c0) >= 0
   f(c8999) >= 0
 
+Meanings whose types only start with a sort, as a product, a set, a map or a function of it does, are told apart by
+that sort too: nine thousand parts, each declaring four of them and applying two, and a last part that repeats two of
+the first parts' meanings, which are found; under `-c`, the conditions of every part, in order.
+
+  $ python3 - <<EOF
+  > parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, f : T{k}-set >< Int -> Int, m : (T{k} -~m-> Int) -> Int,"
+  >          f" q : (T{k} -> Int) -> Int, c{k} : T{k}, y{k} : Nat = f({{c{k}}}, 1), z{k} : Nat = m([c{k} +> 1]) end"
+  >          for k in range(9000)]
+  > for name, chain in {"P": parts + ["class value + : T0 >< T0 -> T0, q : (T1 -> Int) -> Int end"], "Q": parts}.items():
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ timeout 10 vekck P.vek > P.out 2>&1; echo "$?: $(tail -1 P.out)"; sed -n '2,3p' P.out
+  0: vekck completed: 2 error messages generated
+  P.vek:1:2037614: Value identifier q defined twice with type (T1 -> Int) -> Int
+  P.vek:1:2037594: Value identifier + defined twice with type T0 >< T0 -> T0
+  $ timeout 10 vekck -c Q.vek > Q.out 2>&1; echo "$?: $(tail -1 Q.out)"
+  0: vekck completed: 18000 confidence conditions generated
+  $ grep -A2 CC: Q.out | sed -n '3p;$p'
+  f({c0}, 1) >= 0
+  m([c8999 +> 1]) >= 0
+
+A chain whose parts come three at a time in chains of their own, nested to the right, is searched as one even where
+the meanings of a group are not those of its parts searched one after another: where two parts of a group declare
+`g : Int`, the last of them hides the other but not those of the groups before; where a renaming around two parts of
+a group gives their `g` another name, it ends only theirs. Nine thousand parts of each, every message of the first and
+the conditions of the second.
+
+  $ cat > groups.py <<EOF
+  > def chain(items):
+  >     return "extend " * (len(items) - 1) + items[0] + "".join(f" with {p}" for p in items[1:])
+  > def grouped(parts, around=""):
+  >     return chain([f"extend {parts[k]} with {around}extend {parts[k + 1]} with {parts[k + 2]}"
+  >                   for k in range(0, 9000, 3)])
+  > parts = [f"class type T{k} value f : T{k} -> Int" + (", g : Int" if k % 3 != 1 else "") +
+  >          f", c{k} : T{k}, y{k} : Int = f(c{k}) end" for k in range(9000)]
+  > open("G.vek", "w").write(f"scheme G = {grouped(parts)}\n")
+  > parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Nat = f(c{k})" +
+  >          (f", g : T{k} -> Int, z{k} : Nat = g(c{k})" if k % 3 != 1 else "") + " end" for k in range(9000)]
+  > open("R.vek", "w").write(f"scheme R = {grouped(parts, 'use h for g in ')}\n")
+  > EOF
+  $ python3 groups.py
+  $ timeout 10 vekck G.vek > G.out 2>&1; echo "$?: $(tail -1 G.out)"; sed -n 2p G.out
+  0: vekck completed: 8998 error messages generated
+  G.vek:1:21203: Value identifier g defined twice with type Int
+  $ grep -v -c 'Value identifier g defined twice with type Int' G.out
+  3
+  $ timeout 10 vekck -c R.vek > R.out 2>&1; echo "$?: $(tail -1 R.out)"
+  0: vekck completed: 15000 confidence conditions generated
+  $ grep -A2 CC: R.out | sed -n '3p;$p'
+  f(c0) >= 0
+  g(c8999) >= 0
+
 A message lists at most 64 alternatives, then how many more there are, so that a tuple of many typings, or a name
 of many meanings, does not write a message without bound: the first message of each module, its line that counts
 the rest, and its length.
