@@ -180,6 +180,13 @@ def extend_renamed_groups(n):
     return {"TOP": f"scheme TOP = {left_chain(groups)}\n"}
 
 
+def extend_operators(n):
+    """A chain of n parts to the left, each declaring `+` on a sort of its own and applying it."""
+    parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = c{k} + c{k} end"
+             for k in range(n)]
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
@@ -189,7 +196,7 @@ FAMILIES = [
     (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000), (extend_overloads, [], 2000),
     (shared_types, ["-c"], 500),
     (extend_without_sorts, [], 2000), (extend_without_sorts, ["-c"], 2000), (extend_groups, [], 2001),
-    (extend_renamed_groups, [], 2001), (extend_renamed_groups, ["-c"], 2001),
+    (extend_renamed_groups, [], 2001), (extend_renamed_groups, ["-c"], 2001), (extend_operators, [], 2000),
 ]
 
 

@@ -183,19 +183,30 @@ bool leads_into_chain(const PathStep& step) {
   return unwrapped(step.in_extension ? extend.second : extend.first).is<class_env::extend_env>();
 }
 
+// The type that stands first, as `leading_sort` reads it: `T0` in `T0-set -> Int`, `Int` in `Int >< Int -> Int`.
+TypeExpr leading_type(TypeExpr type) {
+  type = strip_brackets_and_subtypes(type);
+  if (const auto* tuple = type.as<type_expr::product>())
+    return tuple->components.empty() ? type : leading_type(tuple->components.front());
+  if (const TypeExpr* element = set_element(type)) return leading_type(*element);
+  if (const TypeExpr* element = list_element(type)) return leading_type(*element);
+  if (const std::optional<MapParts> map = map_parts(type)) return leading_type(map->domain);
+  if (const auto* function = type.as<type_expr::fun>()) return leading_type(function->parameter);
+  return type;
+}
+
 }  // namespace
 
 TypeId leading_sort(TypeExpr type) {
-  type = strip_brackets_and_subtypes(type);
-  if (const auto* name = type.as<type_expr::defined>())
-    return name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
-  if (const auto* tuple = type.as<type_expr::product>())
-    return tuple->components.empty() ? nullptr : leading_sort(tuple->components.front());
-  if (const TypeExpr* element = set_element(type)) return leading_sort(*element);
-  if (const TypeExpr* element = list_element(type)) return leading_sort(*element);
-  if (const std::optional<MapParts> map = map_parts(type)) return leading_sort(map->domain);
-  if (const auto* function = type.as<type_expr::fun>()) return leading_sort(function->parameter);
-  return nullptr;
+  const auto* name = leading_type(type).as<type_expr::defined>();
+  return name && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+}
+
+bool starts_with_predefined(TypeExpr type) {
+  const TypeExpr first = leading_type(type);
+  return first.is<type_expr::unit>() || first.is<type_expr::bool_>() || first.is<type_expr::int_>() ||
+         first.is<type_expr::nat>() || first.is<type_expr::real>() || first.is<type_expr::text>() ||
+         first.is<type_expr::char_>() || first.is<type_expr::time>();
 }
 
 SlotIndex::Key overload_key(IdOrOp name, TypeId sort) {

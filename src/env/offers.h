@@ -42,6 +42,9 @@ using Offers = Declarations<const Offer*>;
 // neither hides the other, and neither applies to an argument of the other's sort. A type that may stand for another
 // there, as an abbreviation or a variable does, starts with none.
 TypeId leading_sort(TypeExpr type);
+// Whether a predefined type stands there instead, as `Int` does in `Int >< Int -> Int`: it relates to no sort, so the
+// type overlaps none that starts with one.
+bool starts_with_predefined(TypeExpr type);
 
 // A name's meanings whose types start with a sort, or with none, by the sort: in the index of a part's values by kind,
 // and of records.

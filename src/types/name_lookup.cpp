@@ -144,8 +144,11 @@ bool may_take(ValueId value, std::span<const TypeId> sorts) {
   return !sort || std::ranges::find(sorts, sort) != sorts.end();
 }
 
-// Whether the value may overlap one whose type starts with a sort other than its own: its type starts with none.
-bool may_overlap_other_sorts(ValueId value) { return !leading_sort(value->type); }
+// Whether the value may overlap one whose type starts with a sort other than its own: its type starts with none, nor
+// with a predefined type, as the predefined `+ : Int >< Int -> Int` does.
+bool may_overlap_other_sorts(ValueId value) {
+  return !leading_sort(value->type) && !starts_with_predefined(value->type);
+}
 
 // Whether a type overlaps that of an entry. Functions of two sorts that relate to nothing else are told apart at once.
 struct TypeOverlap {

@@ -78,7 +78,8 @@ class Arguments {
   bool rule_out(const Result& candidate) const { return components_.empty() && takes_none_of(candidate, built_); }
 
   // The sorts of all the alternatives, when they are few and each is a sort that relates to nothing but itself.
-  IsolatedSorts isolated_sorts() const { return components_.empty() ? isolated_sorts_of(built_) : IsolatedSorts{}; }
+  // A tuple starts with its first component: `c0 + c0` takes only the meanings of `+` that may take c0 first.
+  IsolatedSorts isolated_sorts() const { return isolated_sorts_of(components_.empty() ? built_ : components_.front()); }
 
   // Those that may fit the parameter, in their order: all that are built, or those of the tuple that fit, which are
   // built into `fitting`.
@@ -152,12 +153,17 @@ Results apply_argument_group(Context& cx, Pos pos, const Results& functions, Lis
   return results;
 }
 
+// Those of the meanings that may take the typed argument, or all when it starts with no sort that tells them apart.
+ValueIds meanings_taking(Context& cx, const ValueMeanings& meanings, const Arguments& arguments) {
+  const IsolatedSorts sorts = arguments.isolated_sorts();
+  return sorts.empty() ? meanings.all(cx) : meanings.taking(cx, sorts.sorts());
+}
+
 // `load(db(i))`, where many records share the field `load`: of the meanings, only those that may take the argument
 // are put in order, once it is typed.
 Results apply_value_name(Context& cx, Pos pos, const ValueMeanings& meanings, List<ValueExpr> exprs) {
   const Arguments arguments = check_argument_group(cx, exprs);
-  const IsolatedSorts sorts = arguments.isolated_sorts();
-  const ValueIds candidates = sorts.empty() ? meanings.all(cx) : meanings.taking(cx, sorts.sorts());
+  const ValueIds candidates = meanings_taking(cx, meanings, arguments);
   Results results = resolve_application(cx, pos, value_ids_to_results(candidates), arguments);
   if (results.empty() && !meanings.empty() && !arguments.empty())
     report_unfit_arguments(cx, pos, exprs, arguments, value_ids_to_results(meanings.all(cx)));
@@ -176,15 +182,19 @@ Results apply_first_group(Context& cx, const value_expr::application& applicatio
 
 enum class Fixity : std::uint8_t { prefix, infix };
 
+// `c0 + c0`, where every part of a long chain of `extend`s declares its own `+`: as for a value name.
 Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands) {
-  const ValueIds meanings = lookup_value_name(cx, pos, name::name{pos, op});
-  Results results = resolve_application(cx, pos, value_ids_to_results(meanings), operands);
+  const ValueMeanings meanings = find_value_meanings(cx, pos, name::name{pos, op});
+  const ValueIds candidates = meanings_taking(cx, meanings, operands);
+  Results results = resolve_application(cx, pos, value_ids_to_results(candidates), operands);
   const bool infix = fixity == Fixity::infix;
-  if (results.empty() && !meanings.empty() && !operands.empty())
+  if (results.empty() && !meanings.empty() && !operands.empty()) {
+    const ValueIds all = meanings.all(cx);
     cx.error(pos) << (infix ? "Argument types " : "Argument type ")
                   << (infix ? print_products_or : print_results_or)(operands.shown(), operands.beyond_shown())
                   << "\nincompatible with " << op << " type "
-                  << print_entry_types_or(std::vector(meanings.begin(), meanings.end()));
+                  << print_entry_types_or(std::vector(all.begin(), all.end()));
+  }
   return results;
 }
 

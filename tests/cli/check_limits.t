@@ -296,6 +296,33 @@ the meanings of every part.
   $ grep more U.out
   8936 more alternatives
 
+An operator declared in every part of such a chain, `+` on each part's sort, is chosen among the meanings that may
+take its first operand, and a predefined meaning is held only against those that may overlap it: the duplicate of the
+first part's `+` is found, an operand that no meaning takes lists the meanings of every part, and one that fits only
+another result is told so.
+
+  $ python3 - <<EOF
+  > parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = c{k} + c{k} end"
+  >          for k in range(9000)]
+  > last = {"O": [], "D": ["value + : T0 >< T0 -> T0"], "U": ["type S value s : S, z : S = s + s"],
+  >         "R": ["value i : Int = 1 + 2, b : Bool = c0 + c0"]}
+  > for name, extra in last.items():
+  >     chain = parts + [f"class {text} end" for text in extra]
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ for m in O D U R; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
+  O 0: Finished O
+  vekck completed with no errors
+  D 0: D.vek:1:1005924: Value identifier + defined twice with type T0 >< T0 -> T0
+  Finished D
+  U 0: U.vek:1:1005950: Argument types S and S
+  incompatible with + type Int >< Int -> Int or
+  R 0: R.vek:1:1005952: Expected type Bool
+  found type T0
+  $ grep more U.out
+  8940 more types
+
 Under `-c`, each application is resolved among the meanings that take its argument's sort, not among those of every
 part: nine thousand parts, each with a condition, and their conditions in the order of the parts.
 
