@@ -250,6 +250,7 @@ OfferIndex::Scratch::~Scratch() {
     index_.entries_.erase(key);
     index_.axioms_.erase(key);
     index_.operator_renamings_.erase(key);
+    index_.meanings_.erase(key);
     index_.declared_kinds_.by_node.erase(key);
   }
   index_.scratch_ = index_.declared_kinds_.scratch = nullptr;
@@ -314,6 +315,23 @@ bool OfferIndex::renames_to_operators(ClassEnv env) {
   operator_renamings_.emplace(env.address(), renames);
   if (scratch_) scratch_->note(env.address());
   return renames;
+}
+
+const List<ValueId>* OfferIndex::meanings_through(const Offer* record) const {
+  const auto known = meanings_.find(record);
+  return known == meanings_.end() ? nullptr : &known->second;
+}
+
+void OfferIndex::keep_meanings(const Offer* record, List<ValueId> meanings) {
+  Heap& heap = scratch_ && scratch_->heap->holds(record) ? Heap::current() : *heap_;
+  if (&heap != &Heap::current()) {
+    const Heap::Reopen on(heap);
+    ListBuilder<ValueId> copy;
+    for (ValueId value : meanings) copy.push_back(value);
+    meanings = copy.finish();
+  }
+  if (scratch_) scratch_->note(record);
+  meanings_.insert_or_assign(record, meanings);
 }
 
 const Offers* OfferIndex::of_node(ClassEnv env) {

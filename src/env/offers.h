@@ -119,6 +119,13 @@ class OfferIndex {
   // Whether a renaming in any part or node gives an item the name of an operator: `use a for +`.
   bool renames_to_operators(ClassEnv env);
 
+  // The meanings of its name that a search finds in the records up to this one, where nothing outside the chain
+  // offers the name, as a search kept them: the records before one never change, so a search from a newer part reads
+  // only those after the newest that is kept. In `extend ... with class value g : Int, y1 : Int = g end with ...`,
+  // each use of g reads the record of its part and the one before.
+  const List<ValueId>* meanings_through(const Offer* record) const;
+  void keep_meanings(const Offer* record, List<ValueId> meanings);
+
  private:
   std::optional<Declarations<AxiomId>> chained_axioms(ClassEnv env);
 
@@ -132,6 +139,7 @@ class OfferIndex {
   std::unordered_map<const void*, std::optional<ListedEntries>> entries_;
   std::unordered_map<const void*, std::optional<Declarations<AxiomId>>> axioms_;
   std::unordered_map<const void*, bool> operator_renamings_;
+  std::unordered_map<const void*, List<ValueId>> meanings_;
   DeclaredKinds declared_kinds_;
   Heap* heap_ = &Heap::current();
   ScratchKeys* scratch_ = nullptr;

@@ -275,6 +275,16 @@ bool hidden_by_records(Context& cx, ValueId value, const Offers& offers, IdOrOp 
   return hidden;
 }
 
+// Whether one of the records has a meaning that overlaps the value's, of those whose meanings do not all start with a
+// sort other than the value's.
+bool hidden_by_newer(Context& cx, ValueId value, std::span<const Offer* const> records) {
+  const TypeId sort = leading_sort(value->type);
+  return std::ranges::any_of(records, [&](const Offer* record) {
+    const TypeId common = sort ? common_leading_sort(*record) : nullptr;
+    return (!common || common == sort) && overlaps_record(cx, value->type, *record);
+  });
+}
+
 // Builds the meanings of a name, part by part.
 struct MeaningsFound {
   ValueMeanings::Node node = ValueMeanings::nothing;
@@ -382,14 +392,24 @@ ValueIds ValueMeanings::part_meanings(const Declarations<ValueId>& values, IdOrO
 
 // As the walk would have joined them: the oldest part inside `outer`, each newer one inside those before, so that a
 // meaning stays unless a newer part has one that overlaps it. Of those that may take the sorts, only they are kept,
-// unless the records are so few that they are merged part by part.
+// unless the records are so few that they are merged part by part. All the meanings of a name that nothing outside the
+// chain offers are kept by the newest record, and a later search reads only the records after the newest kept.
 ValueIds ValueMeanings::offered_in_order(Context& cx, const Entry& records, Sorts sorts) const {
   if (records.offers->size() < worth_sorting_out) return merged_part_by_part(cx, records, sorts);
+  OfferIndex& index = cx.cache.offers;
+  const bool keeps = !sorts.only && records.outer == nothing;
   const auto stays = [&](ValueId value, const Offer* record) {
     return !hidden_by_records(cx, value, *records.offers, records.name, record);
   };
+  std::vector<const Offer*> newer;  // than the newest record kept
+  const Offer* known = nullptr;
   std::vector<std::vector<ValueId>> newest_first;
   const auto add_record = [&](const Offer& record) {
+    if (keeps && index.meanings_through(&record)) {
+      known = &record;
+      return true;
+    }
+    newer.push_back(&record);
     std::vector<ValueId>& staying = newest_first.emplace_back();
     for (ValueId value : record_meanings(cx, record))
       if ((!sorts.only || may_take(value, sorts.taken)) && stays(value, &record)) staying.push_back(value);
@@ -397,12 +417,16 @@ ValueIds ValueMeanings::offered_in_order(Context& cx, const Entry& records, Sort
   };
   for_each_value_record(*records.offers, records.name, sorts.only ? sorts.taken : std::span<const TypeId>{},
                         add_record);
+  if (known && newer.empty()) return *index.meanings_through(known);
   ListBuilder<ValueId> found;
-  for (ValueId value : in_order(cx, records.outer, sorts))
-    if (stays(value, nullptr)) found.push_back(value);
+  const ValueIds before = known ? *index.meanings_through(known) : in_order(cx, records.outer, sorts);
+  for (ValueId value : before)
+    if (known ? !hidden_by_newer(cx, value, newer) : stays(value, nullptr)) found.push_back(value);
   for (auto part = newest_first.rbegin(); part != newest_first.rend(); ++part)
     for (ValueId value : *part) found.push_back(value);
-  return found.finish();
+  const ValueIds meanings = found.finish();
+  if (keeps && !newer.empty()) index.keep_meanings(newer.front(), meanings);
+  return meanings;
 }
 
 ValueIds ValueMeanings::merged_part_by_part(Context& cx, const Entry& records, Sorts sorts) const {
