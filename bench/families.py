@@ -187,6 +187,12 @@ def extend_operators(n):
     return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
 
 
+def extend_one_type(n):
+    """A chain of n parts to the left, each declaring `g : Int` and using it: each `g` but the first is reported."""
+    parts = [f"class value g : Int, y{k} : Int = g end" for k in range(n)]
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
@@ -197,6 +203,7 @@ FAMILIES = [
     (shared_types, ["-c"], 500),
     (extend_without_sorts, [], 2000), (extend_without_sorts, ["-c"], 2000), (extend_groups, [], 2001),
     (extend_renamed_groups, [], 2001), (extend_renamed_groups, ["-c"], 2001), (extend_operators, [], 2000),
+    (extend_operators, ["-c"], 2000), (extend_one_type, [], 2000),
 ]
 
 

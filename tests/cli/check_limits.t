@@ -323,6 +323,25 @@ another result is told so.
   $ grep more U.out
   8940 more types
 
+A name declared with one type in every part and used in each, as `g : Int` with `y1 : Int = g`, is read at each use
+only in the parts after those read last, and so where the parts come two at a time in chains of their own, nested
+to the right: each part's `g` is reported against the one that it hides, in eighteen thousand parts too.
+
+  $ python3 - <<EOF
+  > part = lambda k: f"class value g : Int, y{k} : Int = g end"
+  > for name, items in (("P", [part(k) for k in range(9000)]),
+  >                     ("Q", [f"extend {part(2 * k)} with {part(2 * k + 1)}" for k in range(9000)])):
+  >     body = "extend " * (len(items) - 1) + items[0] + "".join(f" with {p}" for p in items[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ for m in P Q; do timeout 20 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(grep -c 'g defined twice with type Int' $m.out)"; done
+  P 0: 8999
+  Q 0: 26998
+  $ sed -n 2,3p Q.out; tail -1 Q.out
+  Q.vek:1:63067: Value identifier g defined twice with type Int
+  Q.vek:1:63160: Value identifier g defined twice with type Int
+  vekck completed: 26998 error messages generated
+
 Under `-c`, each application is resolved among the meanings that take its argument's sort, not among those of every
 part: nine thousand parts, each with a condition, and their conditions in the order of the parts.
 
@@ -337,6 +356,21 @@ part: nine thousand parts, each with a condition, and their conditions in the or
   $ grep -A2 CC: C.out | sed -n '3p;$p'
   f(c0) >= 0
   f(c8999) >= 0
+
+So is an operator applied in every part, `c1 + c1` where each part declares its own `+`, and resolved as checking
+chose it:
+
+  $ python3 - <<EOF
+  > parts = [f"class type T{k} value + : T{k} >< T{k} -> Int, c{k} : T{k}, d{k} : Nat = c{k} + c{k} end"
+  >          for k in range(9000)]
+  > body = "extend " * 8999 + parts[0] + "".join(f" with {p}" for p in parts[1:])
+  > open("K.vek", "w").write(f"scheme K = {body}\n")
+  > EOF
+  $ timeout 10 vekck -c K.vek > K.out 2>&1; echo "$?: $(tail -1 K.out)"
+  0: vekck completed: 9000 confidence conditions generated
+  $ grep -A2 CC: K.out | sed -n '3p;$p'
+  c0 + c0 >= 0
+  c8999 + c8999 >= 0
 
 Meanings whose types only start with a sort, as a product, a set, a map or a function of it does, are told apart by
 that sort too: nine thousand parts, each declaring four of them and applying two, and a last part that repeats two of
