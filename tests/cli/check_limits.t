@@ -343,32 +343,22 @@ to the right: each part's `g` is reported against the one that it hides, in eigh
   vekck completed: 26998 error messages generated
 
 Under `-c`, each application is resolved among the meanings that take its argument's sort, not among those of every
-part: nine thousand parts, each with a condition, and their conditions in the order of the parts.
+part, and so is an operator that each part declares and applies, `c1 + c1` with its own `+`, as checking chose it:
+nine thousand parts, each with a condition, and their conditions in the order of the parts.
 
   $ python3 - <<EOF
-  > parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}), z{k} : Nat = f(c{k}) end"
-  >          for k in range(9000)]
-  > body = "extend " * 8999 + parts[0] + "".join(f" with {p}" for p in parts[1:])
-  > open("C.vek", "w").write(f"scheme C = {body}\n")
+  > values = {"C": "f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}), z{k} : Nat = f(c{k})",
+  >           "K": "+ : T{k} >< T{k} -> Int, c{k} : T{k}, d{k} : Nat = c{k} + c{k}"}
+  > for name, declared in values.items():
+  >     parts = [f"class type T{k} value {declared.format(k=k)} end" for k in range(9000)]
+  >     body = "extend " * 8999 + parts[0] + "".join(f" with {p}" for p in parts[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
   > EOF
-  $ timeout 10 vekck -c C.vek > C.out 2>&1; echo "$?: $(tail -1 C.out)"
-  0: vekck completed: 9000 confidence conditions generated
-  $ grep -A2 CC: C.out | sed -n '3p;$p'
+  $ for m in C K; do timeout 10 vekck -c $m.vek > $m.out 2>&1; echo "$m $?: $(tail -1 $m.out)"; grep -A2 CC: $m.out | sed -n '3p;$p'; done
+  C 0: vekck completed: 9000 confidence conditions generated
   f(c0) >= 0
   f(c8999) >= 0
-
-So is an operator applied in every part, `c1 + c1` where each part declares its own `+`, and resolved as checking
-chose it:
-
-  $ python3 - <<EOF
-  > parts = [f"class type T{k} value + : T{k} >< T{k} -> Int, c{k} : T{k}, d{k} : Nat = c{k} + c{k} end"
-  >          for k in range(9000)]
-  > body = "extend " * 8999 + parts[0] + "".join(f" with {p}" for p in parts[1:])
-  > open("K.vek", "w").write(f"scheme K = {body}\n")
-  > EOF
-  $ timeout 10 vekck -c K.vek > K.out 2>&1; echo "$?: $(tail -1 K.out)"
-  0: vekck completed: 9000 confidence conditions generated
-  $ grep -A2 CC: K.out | sed -n '3p;$p'
+  K 0: vekck completed: 9000 confidence conditions generated
   c0 + c0 >= 0
   c8999 + c8999 >= 0
 
