@@ -193,6 +193,20 @@ def extend_one_type(n):
     return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
 
 
+def extend_abbreviations(n):
+    """A chain of n parts to the left, each applying `f` on an abbreviation of a product that starts with its sort."""
+    parts = [f"class type T{k}, A{k} = T{k} >< Int value f : A{k} -> Int, c{k} : A{k}, y{k} : Int = f(c{k}) end"
+             for k in range(n)]
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
+def extend_sorts_second(n):
+    """A chain of n parts to the left, each declaring `+ : Int >< Tk -> Tk` and applying it: the types start alike."""
+    parts = [f"class type T{k} value + : Int >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = 1 + c{k} end"
+             for k in range(n)]
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
@@ -203,7 +217,8 @@ FAMILIES = [
     (shared_types, ["-c"], 500),
     (extend_without_sorts, [], 2000), (extend_without_sorts, ["-c"], 2000), (extend_groups, [], 2001),
     (extend_renamed_groups, [], 2001), (extend_renamed_groups, ["-c"], 2001), (extend_operators, [], 2000),
-    (extend_operators, ["-c"], 2000), (extend_one_type, [], 2000),
+    (extend_operators, ["-c"], 2000), (extend_one_type, [], 2000), (extend_abbreviations, [], 2000),
+    (extend_sorts_second, [], 500),
 ]
 
 

@@ -186,6 +186,7 @@ bool leads_into_chain(const PathStep& step) {
 // The type that stands first, as `leading_sort` reads it: `T0` in `T0-set -> Int`, `Int` in `Int >< Int -> Int`.
 TypeExpr leading_type(TypeExpr type) {
   type = strip_brackets_and_subtypes(type);
+  if (const std::optional<TypeExpr> meaning = abbreviated_type(type)) return leading_type(*meaning);
   if (const auto* tuple = type.as<type_expr::product>())
     return tuple->components.empty() ? type : leading_type(tuple->components.front());
   if (const TypeExpr* element = set_element(type)) return leading_type(*element);

@@ -36,11 +36,12 @@ struct Offer {
 using Offers = Declarations<const Offer*>;
 
 // The sort that stands first in a type, through the first component of each product, the elements of a set or list,
-// the domain of a map and the parameter of a function: `T0` in `T0 >< T0 -> T0` and in `T0-set -> Int`. It tells
-// apart the meanings of a name that many records share. The relation compares those parts of two types of one shape
-// first, and a sort relates to nothing but itself, so two values whose types start with two sorts never overlap,
-// neither hides the other, and neither applies to an argument of the other's sort. A type that may stand for another
-// there, as an abbreviation or a variable does, starts with none.
+// the domain of a map, the parameter of a function and what an abbreviation stands for: `T0` in `T0 >< T0 -> T0`, in
+// `T0-set -> Int` and in `A0 -> Int` where `A0 = T0 >< Int`. It tells apart the meanings of a name that many records
+// share. The relation compares those parts of two types of one shape first, and a sort relates to nothing but itself,
+// so two values whose types start with two sorts never overlap, neither hides the other, and neither applies to an
+// argument of the other's sort. A type that may stand for another there, as a variable does, starts with none. Values
+// are entered once the types that they name are resolved, so what an abbreviation stands for is known by then.
 TypeId leading_sort(TypeExpr type);
 // Whether a predefined type stands there instead, as `Int` does in `Int >< Int -> Int`: it relates to no sort, so the
 // type overlaps none that starts with one.

@@ -384,6 +384,21 @@ the first parts' meanings, which are found; under `-c`, the conditions of every 
   f({c0}, 1) >= 0
   m([c8999 +> 1]) >= 0
 
+So are those whose types name an abbreviation there, by the sort that it starts with: `f : A0 -> Int`, where
+`A0 = T0 >< Int`, starts with `T0`, and a last part that declares `f : T0 >< Int -> Int` repeats it.
+
+  $ python3 - <<EOF
+  > parts = [f"class type T{k}, A{k} = T{k} >< Int value f : A{k} -> Int, c{k} : A{k}, y{k} : Int = f(c{k}) end"
+  >          for k in range(9000)]
+  > for name, extra in (("A", []), ("B", ["value f : T0 >< Int -> Int"])):
+  >     chain = parts + [f"class {text} end" for text in extra]
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ for m in A B; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2p $m.out)"; done
+  A 0: Finished A
+  B 0: B.vek:1:1044144: Value identifier f defined twice with type T0 >< Int -> Int
+
 A chain whose parts come three at a time in chains of their own, nested to the right, is searched as one even where
 the meanings of a group are not those of its parts searched one after another: where two parts of a group declare
 `g : Int`, the last of them hides the other but not those of the groups before; where a renaming around two parts of

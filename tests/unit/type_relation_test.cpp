@@ -183,7 +183,9 @@ TEST_F(TypeRelation, NeverOverlapsTypesThatStartWithTwoSorts) {
   EXPECT_EQ(leading_sort(function(to_int, FunctionArrow::total, truth)), a_id);
   EXPECT_EQ(leading_sort(infin_map{b, integer}), b_id);
   EXPECT_EQ(leading_sort(pair(integer, a)), nullptr);
-  for (const TypeExpr open : {abbreviation(a), pair(undefined_name(), integer), set(poly{1}), TypeExpr(any{})})
+  EXPECT_EQ(leading_sort(abbreviation(a)), a_id);
+  EXPECT_EQ(leading_sort(pair(abbreviation(b), integer)), b_id);
+  for (const TypeExpr open : {pair(undefined_name(), integer), set(poly{1}), TypeExpr(any{})})
     EXPECT_EQ(leading_sort(open), nullptr);
 }
 
