@@ -13,8 +13,8 @@
 namespace vek {
 namespace {
 
-ValueId entry_at(const Context& cx, Pos pos) {
-  const ValueId id = find_value_id_at_pos(cx, pos);
+ValueId entry_at(const Context& cx, const binding::single& name) {
+  const ValueId id = defined_value(cx, name);
   if (!id) no_rule_applicable();
   return id;
 }
@@ -56,19 +56,19 @@ class Generation final : public ClassPass {
 
   void generate_typing(Typing typing) const {
     const binding::single* name = single_binding(typing);
-    if (const ValueId id = name ? find_value_id_at_pos(cx, name->pos) : nullptr) cc_generate_type_expr(cx, id->type);
+    if (const ValueId id = name ? defined_value(cx, *name) : nullptr) cc_generate_type_expr(cx, id->type);
   }
 
   // The expression comes as `e : T`, whose walk gives the conditions of T and that e lies in T. Of a product binding,
   // each name has the whole definition, which is walked at the first, after the conditions of its own type.
   void generate_explicit_value(const value_def::exp_val& value) const {
     if (const binding::single* name = single_binding(value.typing)) {
-      cc_generate_value_expr(cx, stored<value_definition::expl_val>(entry_at(cx, name->pos)).value);
+      cc_generate_value_expr(cx, stored<value_definition::expl_val>(entry_at(cx, *name)).value);
       return;
     }
     bool first = true;
     for_each_bound_name(value.typing.get<typing::single>().binding, [&](const binding::single& name) {
-      const ValueId id = entry_at(cx, name.pos);
+      const ValueId id = entry_at(cx, name);
       cc_generate_type_expr(cx, id->type);
       if (std::exchange(first, false)) generate_product_definition(id);
     });
@@ -87,7 +87,7 @@ class Generation final : public ClassPass {
     const TypeExpr type = cc_resolve_type_expr(cx, typing_binding_type(cx, value.typing));
     std::optional<ValueExpr> restriction;
     for_each_bound_name(binding, [&](const binding::single& name) {
-      const ValueId id = entry_at(cx, name.pos);
+      const ValueId id = entry_at(cx, name);
       cc_generate_type_expr(cx, id->type);
       const ValueExpr condition = stored<value_definition::impl_val>(id).condition;
       if (!restriction) cc_generate_value_expr(cx, *(restriction = condition));
@@ -100,7 +100,7 @@ class Generation final : public ClassPass {
   void generate_function(Pos pos, Typing typing) const {
     const binding::single* name = single_binding(typing);
     if (!name) no_rule_applicable();
-    const ValueId id = entry_at(cx, name->pos);
+    const ValueId id = entry_at(cx, *name);
     cc_generate_type_expr(cx, id->type);
     id->definition.match(
         [&](const value_definition::expl_fun& function) {

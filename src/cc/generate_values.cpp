@@ -150,18 +150,20 @@ struct ValueWalk {
 
   void walk(ValueExpr, const infix_occ& expr) const {
     walk_all(expr.qualification, expr.left, expr.right);
-    operator_precondition(expr.pos, expr.id, {expr.left, expr.right});
+    operator_precondition(expr.pos, expr.id, [&] { return List<ValueExpr>{expr.left, expr.right}; });
   }
   void walk(ValueExpr, const prefix_occ& expr) const {
     walk_all(expr.qualification, expr.operand);
-    operator_precondition(expr.pos, expr.id, {expr.operand});
+    operator_precondition(expr.pos, expr.id, [&] { return List<ValueExpr>{expr.operand}; });
   }
 
-  // Only an explicit definition with a precondition asks anything of an operator's operands.
-  void operator_precondition(Pos pos, ValueId op, List<ValueExpr> operands) const {
+  // Only an explicit definition with a precondition asks anything of an operator's operands, which are listed only
+  // then: most operators have none.
+  template <class Operands>
+  void operator_precondition(Pos pos, ValueId op, Operands operands) const {
     const auto* callee = definition_of(cx, op).as<value_definition::expl_fun>();
     if (callee && callee->pre)
-      emit_confidence_condition(cx, pos, application_label, operator_condition(pos, *callee, operands));
+      emit_confidence_condition(cx, pos, application_label, operator_condition(pos, *callee, operands()));
   }
 
   void walk(ValueExpr, const ass_occ& expr) const {

@@ -26,10 +26,16 @@ struct NamesAround {
     }
   };
 
-  // What the levels offer a name outside the local scopes of the current one, each found when first asked for.
+  // What the levels offer a name outside the local scopes of the current one, each found when first asked for, and
+  // the number of the name. The place of a whole class holds one for most names that it declares, so it is kept small.
   struct Found {
-    std::optional<VariableId> variable;
-    std::optional<ValueIds> values;
+    static constexpr std::uint32_t free = UINT32_MAX;
+
+    VariableId variable = nullptr;
+    ValueIds values{};
+    std::uint32_t name = free;
+    bool variable_sought = false;
+    bool values_sought = false;
     bool by_sort = false;  // the values are those of a long chain, and are put in order for the sorts of an operand
   };
   // By the number of the name, in an open table at most half full.
@@ -37,35 +43,29 @@ struct NamesAround {
    public:
     Found& operator[](std::uint32_t name) {
       if (2 * (taken_ + 1) > cells_.size()) grow();
-      Cell& cell = cells_[slot(name)];
-      if (cell.name == free) {
+      Found& cell = cells_[slot(name)];
+      if (cell.name == Found::free) {
         cell.name = name;
         ++taken_;
       }
-      return cell.found;
+      return cell;
     }
 
    private:
-    static constexpr std::uint32_t free = UINT32_MAX;
-    struct Cell {
-      std::uint32_t name = free;
-      Found found;
-    };
-
     std::size_t slot(std::uint32_t name) const {
       const std::size_t mask = cells_.size() - 1;
       std::size_t at = (std::uint64_t{name} * 0x9E3779B97F4A7C15 >> 32) & mask;
-      while (cells_[at].name != free && cells_[at].name != name) at = (at + 1) & mask;
+      while (cells_[at].name != Found::free && cells_[at].name != name) at = (at + 1) & mask;
       return at;
     }
 
     void grow() {
-      std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(2 * cells_.size()));
-      for (const Cell& cell : old)
-        if (cell.name != free) cells_[slot(cell.name)] = cell;
+      std::vector<Found> old = std::exchange(cells_, std::vector<Found>(2 * cells_.size()));
+      for (const Found& cell : old)
+        if (cell.name != Found::free) cells_[slot(cell.name)] = cell;
     }
 
-    std::vector<Cell> cells_ = std::vector<Cell>(4);
+    std::vector<Found> cells_ = std::vector<Found>(4);
     std::size_t taken_ = 0;
   };
 
@@ -132,11 +132,12 @@ class NameHere {
   // A bound name hides every variable of that name further out.
   VariableId variable() {
     if (bound_count_ > 0 || !name_id(name_).as_ident()) return nullptr;
-    if (!found_.variable) {
+    if (!found_.variable_sought) {
       const ScopeSwitch outside(cx_, outside_locals());
       found_.variable = lookup_variable_name(cx_, name_);
+      found_.variable_sought = true;
     }
-    return *found_.variable;
+    return found_.variable;
   }
 
   // Where only the local scopes or only the levels outside them give meanings, those are all. Where both do, inner
@@ -152,7 +153,7 @@ class NameHere {
   // As `values`, but where the levels outside offer the meanings of a long chain of `extend`s, only those that may
   // take an operand whose typings start with the sorts that `operand_sorts` gives, as checking chose among them.
   ValueIds values_taking(Pos pos, FunctionRef<IsolatedSorts()> operand_sorts) {
-    if (bound_count_ > 0 || found_.values || (!found_.by_sort && !outside_by_sort(pos))) return values(pos);
+    if (bound_count_ > 0 || found_.values_sought || (!found_.by_sort && !outside_by_sort(pos))) return values(pos);
     const IsolatedSorts sorts = operand_sorts();
     const ScopeSwitch outside(cx_, outside_locals());
     const ValueMeanings meanings = find_value_meanings(cx_, pos, name_);
@@ -168,6 +169,7 @@ class NameHere {
     const ValueMeanings meanings = find_value_meanings(cx_, pos, name_);
     if (meanings.sorted_by_sort()) return found_.by_sort = true;
     found_.values = meanings.all(cx_);
+    found_.values_sought = true;
     return false;
   }
 
@@ -179,11 +181,12 @@ class NameHere {
   }
 
   ValueIds outside_values() {
-    if (!found_.values) {
+    if (!found_.values_sought) {
       const ScopeSwitch outside(cx_, outside_locals());
       found_.values = with_predefined_meanings(cx_, name_id(name_), collect_value_ids(cx_, name_));
+      found_.values_sought = true;
     }
-    return *found_.values;
+    return found_.values;
   }
 
   Context& cx_;

@@ -29,24 +29,23 @@ void resolve_def(Context& cx, TypeDef def) {
 
 // ---- Values
 
-// Overloaded values of one name are told apart by the positions of their names.
-ValueId entry_at(const Context& cx, Pos pos) {
-  const ValueId id = find_value_id_at_pos(cx, pos);
+ValueId entry_at(const Context& cx, const binding::single& name) {
+  const ValueId id = defined_value(cx, name);
   if (!id) no_rule_applicable();
   return id;
 }
 
 void resolve_entry_type(Context& cx, ValueId id) { id->type = cc_resolve_type_expr(cx, id->type); }
 
-void store(Context& cx, Pos pos, ValueDefinition definition) {
-  const ValueId id = entry_at(cx, pos);
+void store(Context& cx, const binding::single& name, ValueDefinition definition) {
+  const ValueId id = entry_at(cx, name);
   id->definition = definition;
   resolve_entry_type(cx, id);
 }
 
 void resolve_def(Context& cx, const value_def::typing& def) {
   if (const auto* name = single_binding(def.typing))
-    if (const ValueId id = find_value_id_at_pos(cx, name->pos)) resolve_entry_type(cx, id);
+    if (const ValueId id = defined_value(cx, *name)) resolve_entry_type(cx, id);
 }
 
 // `(a, b) : Int >< Int = e` gives a the definition `let (a, b) = e : Int >< Int in a end`.
@@ -54,12 +53,12 @@ void resolve_def(Context& cx, const value_def::exp_val& def) {
   const TypeExpr type = cc_resolve_type_expr(cx, typing_binding_type(cx, def.typing));
   const ValueExpr value = value_expr::disamb{def.pos, cc_resolve_value_expr(cx, def.value, type), type};
   const auto& typing = def.typing.get<typing::single>();
-  if (const auto* name = typing.binding.as<binding::single>()) return store(cx, name->pos, expl_val{value});
+  if (const auto* name = typing.binding.as<binding::single>()) return store(cx, *name, expl_val{value});
 
   const LetDef whole = let_def::explicit_{typing.pos, let_binding::binding{typing.pos, typing.binding}, value};
   for_each_bound_name(typing.binding, [&](const binding::single& name) {
     const ValueExpr component = value_expr::named_val{name.pos, name::name{name.pos, name.id}};
-    store(cx, name.pos, expl_val{value_expr::let_expr{name.pos, {whole}, component}});
+    store(cx, name, expl_val{value_expr::let_expr{name.pos, {whole}, component}});
   });
 }
 
@@ -67,13 +66,13 @@ void resolve_def(Context& cx, const value_def::imp_val& def) {
   if (!def.restriction) no_rule_applicable();
   const ValueExpr condition = cc_resolve_value_expr(cx, def.restriction->condition, type_expr::bool_{});
   for_each_bound_name(def.typing.get<typing::single>().binding,
-                      [&](const binding::single& name) { store(cx, name.pos, impl_val{condition}); });
+                      [&](const binding::single& name) { store(cx, name, impl_val{condition}); });
 }
 
 ValueId function_entry(const Context& cx, Typing typing) {
   const auto* name = single_binding(typing);
   if (!name) no_rule_applicable();
-  return entry_at(cx, name->pos);
+  return entry_at(cx, *name);
 }
 
 // The parameters are bound in the body and the conditions; the result name only in the post-condition.
@@ -205,6 +204,11 @@ class ResolutionPass final : public ClassPass {
 };
 
 }  // namespace
+
+ValueId defined_value(const Context& cx, const binding::single& name) {
+  if (!cx.scope.locals.empty()) return find_value_id_at_pos(cx, name.pos);
+  return cx.scope.basic().values().find_if(name.id, [&](ValueId id) { return id->position == name.pos; });
+}
 
 void cc_resolve_class(Context& cx, Class class_expr) {
   const KeepNamesAround names(cx);

@@ -32,6 +32,12 @@ using namespace vek;
 static int yylex(YYSTYPE* value, Location* location, Reader& reader);
 static void yyerror(const Location*, Reader& reader, Specification&, std::string_view message);
 
+// A lone identifier as a value and as a type: every level of expressions takes one itself.
+static ValueExpr named_value(Pos pos, Ident ident) { return value_expr::named_val{pos, name::name{pos, ident}}; }
+static TypeExpr named_type(const Reader& reader, Pos pos, Ident ident) {
+  return reader.type_named(name::name{pos, ident});
+}
+
 // `items: items "," item` and `items: items item`. From its second item on, a list stays where its first two put it
 // (`a, b, c` is at the first comma, `a b c` at a), one level deeper than its deepest item however long it grows.
 template <class T>
@@ -389,10 +395,12 @@ union_choices:
 | union_choices "|" choice                              { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
+// A lone identifier is taken as itself, as a type takes it: the token after it tells `T = A | B` from `T = A`.
 %nterm <choices> choice;
 choice:
   "_"                                                   { $$ = Choice(); }
-| name                                                  { $$ = Choice(NamedChoice{@1, $1}); }
+| IDENT                                                 { $$ = Choice(NamedChoice{@1, name::name{@1, *$1}}); }
+| name_form                                             { $$ = Choice(NamedChoice{@1, $1}); }
 ;
 
 // ---- Value definitions
@@ -421,9 +429,10 @@ formal:
 | IDENT sign_op IDENT                                   { $$ = formal_operation(@2, $2, {{@1, $1}, {@3, $3}}); }
 ;
 
+// The first group is read by the list's own rule, in one step with it, and so is the first in `actual_groups`.
 %nterm <formal_groups> formal_groups;
 formal_groups:
-  formal_group
+  "(" opt_bindings ")"                                  { $$ = FormalFunctionParameter{@2, $2}; }
 | formal_groups formal_group                            { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
@@ -483,12 +492,13 @@ axiom_name:
 
 // ---- Type expressions, from the loosest binding to the tightest
 
-// Each level names the forms of every tighter one (a `..._form` holds a level's own), so that a phrase becomes the level
-// that it stands at in one step of the parser, which costs as much as a term: `Int` in `Int -> Bool` is a `product_type`
-// at once.
-%nterm <type> type_expr product_type collection_type collection_form product_form primary_type;
+// Each level names the forms of every tighter one (a `..._form` holds a level's own), and a lone identifier, so that a
+// phrase becomes the level that it stands at in one step of the parser, which costs as much as a term: `Int` in
+// `Int -> Bool` is a `product_type` at once, and so is `R` in `R -> Bool`.
+%nterm <type> type_expr product_type collection_type collection_form product_form primary_type primary_type_form;
 type_expr:
-  primary_type
+  IDENT                                                 { $$ = named_type(reader, @1, $1); }
+| primary_type_form
 | collection_form
 | product_form
 | product_type "-m->" type_expr                         { $$ = type_expr::fin_map{$1, $3}; }
@@ -497,13 +507,19 @@ type_expr:
                                                         { $$ = type_expr::function{$1, $2, {$3, $4}}; }
 ;
 
-product_type: primary_type | collection_form | product_form;
+product_type:
+  IDENT                                                 { $$ = named_type(reader, @1, $1); }
+| primary_type_form | collection_form | product_form
+;
 
 product_form:
   several_factors                                       { $$ = type_expr::product{$1}; }
 ;
 
-collection_type: primary_type | collection_form;
+collection_type:
+  IDENT                                                 { $$ = named_type(reader, @1, $1); }
+| primary_type_form | collection_form
+;
 
 collection_form:
   primary_type "-set"                                   { $$ = type_expr::fin_set{$1}; }
@@ -513,6 +529,12 @@ collection_form:
 ;
 
 primary_type:
+  IDENT                                                 { $$ = named_type(reader, @1, $1); }
+| primary_type_form
+;
+
+// The primary types but a lone identifier, which each level takes itself.
+primary_type_form:
   "Unit"                                                { $$ = type_expr::unit{}; }
 | "Bool"                                                { $$ = type_expr::bool_{}; }
 | "Int"                                                 { $$ = type_expr::int_{}; }
@@ -520,7 +542,7 @@ primary_type:
 | "Real"                                                { $$ = type_expr::real{}; }
 | "Text"                                                { $$ = type_expr::text{}; }
 | "Char"                                                { $$ = type_expr::char_{}; }
-| name                                                  { $$ = reader.type_named($1); }
+| name_form                                             { $$ = reader.type_named($1); }
 | "{|" single_typing restriction "|}"                   { $$ = type_expr::subtype{$2, $3}; }
 | "(" type_expr ")"                                     { $$ = type_expr::bracket{$2}; }
 ;
@@ -584,10 +606,12 @@ access:
 
 // ---- Value expressions, from the loosest binding to the tightest
 
-// As with types, each level names the forms of every tighter one: `a` in `a + b` is an `infix_expr` at once.
+// As with types, each level names the forms of every tighter one, and a lone identifier: `a` in `a + b` is an
+// `infix_expr` at once.
 %nterm <value> value_expr concurrent_expr concurrent_form infix_expr infix_form prefix_expr prefix_form;
 value_expr:
-  primary_expr
+  IDENT                                                 { $$ = named_value(@1, $1); }
+| primary_form
 | prefix_form
 | infix_form
 | concurrent_form
@@ -600,7 +624,10 @@ value_expr:
 
 // Statements and the combinators between them, by the precedence declared above: one phrase for both levels.
 // `a || b ; c` is `a || (b ; c)`, and both group to the right.
-concurrent_expr: primary_expr | prefix_form | infix_form | concurrent_form;
+concurrent_expr:
+  IDENT                                                 { $$ = named_value(@1, $1); }
+| primary_form | prefix_form | infix_form | concurrent_form
+;
 
 concurrent_form:
   name ":=" infix_expr                                  { $$ = value_expr::assignment{@3, $1, $3}; }
@@ -613,7 +640,10 @@ concurrent_form:
 
 // The binary operators, by the precedence declared above: one phrase for all levels, so that a lone operand is
 // reduced once and not once a level. A disambiguation `e : T` binds tighter than any of them.
-infix_expr: primary_expr | prefix_form | infix_form;
+infix_expr:
+  IDENT                                                 { $$ = named_value(@1, $1); }
+| primary_form | prefix_form | infix_form
+;
 
 infix_form:
   prefix_expr ":" type_expr                             { $$ = value_expr::disamb{@3, $1, $3}; }
@@ -628,7 +658,10 @@ infix_form:
 ;
 
 // An application binds tighter than a prefix operator: `card f(x)` is `card (f(x))`.
-prefix_expr: primary_expr | prefix_form;
+prefix_expr:
+  IDENT                                                 { $$ = named_value(@1, $1); }
+| primary_form | prefix_form
+;
 
 prefix_form:
   primary_expr actual_groups                            { $$ = value_expr::application{@2, $1, $2}; }
@@ -637,10 +670,16 @@ prefix_form:
 | sign_op prefix_expr                                   { $$ = value_expr::val_prefix{@2, $1, $2}; }
 ;
 
-%nterm <value> primary_expr collection_expr structured_expr;
+%nterm <value> primary_expr primary_form collection_expr structured_expr;
+// What an application applies.
 primary_expr:
+  IDENT                                                 { $$ = named_value(@1, $1); }
+| primary_form
+;
+
+// The primary expressions but a lone identifier, which each level takes itself.
+primary_form:
   value_literal                                         { $$ = value_expr::literal_expr{@1, $1}; }
-| IDENT                                                 { $$ = value_expr::named_val{@1, name::name{@1, *$1}}; }
 | name_form                                             { $$ = value_expr::named_val{@1, $1}; }
 | name "`"                                              { $$ = value_expr::pre_name{@2, $1}; }
 | name "?"                                              { $$ = value_expr::input{@2, $1}; }
@@ -692,9 +731,11 @@ value_literal:
 // ---- The parts of value expressions
 
 %nterm <values> opt_value_exprs value_exprs several_value_exprs;
+// The alternatives of `value_exprs` itself, so that the list is one step from its items.
 opt_value_exprs:
   %empty                                                { $$ = {}; }
-| value_exprs
+| value_expr                                            { $$ = {$1}; }
+| several_value_exprs
 ;
 
 value_exprs:
@@ -707,9 +748,10 @@ several_value_exprs:
 | several_value_exprs "," value_expr                    { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
+// As `formal_groups`, the first group is read in one step with its list.
 %nterm <actual_groups> actual_groups;
 actual_groups:
-  actual_group
+  "(" opt_value_exprs ")"                               { $$ = ActualFunctionParameter{@3, $2}; }
 | actual_groups actual_group                            { $$ = longer($1, @1, $2, @2, @$); }
 ;
 
@@ -846,14 +888,11 @@ binding:
 | "(" several_bindings ")"                              { $$ = binding::product{@3, $2}; }
 ;
 
-%nterm <bindings> opt_bindings bindings several_bindings;
+%nterm <bindings> opt_bindings several_bindings;
+// One step from its items, as `opt_value_exprs`.
 opt_bindings:
   %empty                                                { $$ = {}; }
-| bindings
-;
-
-bindings:
-  binding                                               { $$ = {$1}; }
+| binding                                               { $$ = {$1}; }
 | several_bindings
 ;
 
@@ -862,9 +901,10 @@ several_bindings:
 | several_bindings "," binding                          { $$ = longer($1, @1, $3, @3, @$); }
 ;
 
+// A typing of one binding is read as `single_typing` is, in one step.
 %nterm <typing> typing single_typing;
 typing:
-  single_typing
+  binding ":" type_expr                                 { $$ = typing::single{@3, $1, $3}; }
 | several_bindings ":" type_expr                        { $$ = typing::multiple{@3, $1, $3}; }
 ;
 
