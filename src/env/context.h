@@ -1,7 +1,9 @@
 // The state of a check. The rules are free functions that take it first.
 #pragma once
 
+#include <bitset>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,6 +68,34 @@ struct WrittenCoercions {
   Coercions down;
 };
 
+// What the run has met so far that a walk through the scope could find beside the predefined meanings of operators: a
+// value named by an operator, a hiding or renaming from or to one, a variable, a `with` clause, which may open an
+// object that declares any of them. It only grows, so a scratch heap that ends leaves it as true as it was.
+class NamesMet {
+ public:
+  void name(IdOrOp name) {
+    if (const std::optional<Op> op = name.as_op()) operators_.set(static_cast<std::size_t>(*op));
+  }
+  void adapts(Adapts adapts) {
+    for (const Adapt& adapt : adapts) {
+      name(adapt.inside);
+      if (adapt.outside) name(*adapt.outside);
+    }
+  }
+  void variable() { variable_ = true; }
+  void with_clause() { with_clause_ = true; }
+
+  // Whether every scope of the run so far offers only the predefined meanings of the operator.
+  bool only_predefined(Op op) const { return !with_clause_ && !operators_.test(static_cast<std::size_t>(op)); }
+  // Whether a plain name may denote a variable in some scope of the run so far.
+  bool any_variable() const { return variable_ || with_clause_; }
+
+ private:
+  std::bitset<op_count> operators_{};
+  bool variable_ = false;
+  bool with_clause_ = false;
+};
+
 struct Context {
   const Options& options;
   Diagnostics& diagnostics;
@@ -84,6 +114,7 @@ struct Context {
   CheckCache cache{};
   std::optional<ObjectExpr> with_object_in_check{};  // whose qualifier is being checked, as x[u] in `with x[u][1] in`
   std::vector<WrittenCoercions>* coercions_written = nullptr;  // while a scratch heap lasts
+  NamesMet names_met{};
 
   Message error(Pos pos) { return diagnostics.error(pos); }
 };
@@ -116,6 +147,28 @@ class Override {
  private:
   T& variable_;
   T saved_;
+};
+
+// Sets a map aside until the end of the block, and drops what is put into it meanwhile. Most often it is empty, and
+// stays so, and then it is not even moved.
+template <class Map>
+class SetAside {
+ public:
+  explicit SetAside(Map& map) : map_(map) {
+    if (!map.empty()) saved_.emplace(std::exchange(map, {}));
+  }
+  ~SetAside() {
+    if (saved_)
+      map_ = std::move(*saved_);
+    else
+      map_.clear();
+  }
+  SetAside(const SetAside&) = delete;
+  SetAside& operator=(const SetAside&) = delete;
+
+ private:
+  Map& map_;
+  std::optional<Map> saved_;
 };
 
 // Marks a scheme as one whose class the passes are in, until the end of the block.
@@ -220,7 +273,7 @@ class DefinitionHeap {
         scope_(cx, cx.scope),
         offers_(cx.cache.offers, heap_),
         paths_(cx.cache.keeps_paths, false),
-        groups_(cx.cache.upward_groups, {}),
+        groups_(cx.cache.upward_groups),
         index_(cx.cache.last_index, {}),
         opened_(cx.cache.last_opened_objects, {}),
         coercions_(cx) {}
@@ -232,7 +285,7 @@ class DefinitionHeap {
   const ScopeSwitch scope_;
   const OfferIndex::Scratch offers_;
   const Override<bool> paths_;
-  const Override<std::unordered_map<TypeId, PathGroups>> groups_;
+  const SetAside<std::unordered_map<TypeId, PathGroups>> groups_;
   const Override<CheckedIndex> index_;
   const Override<OpenedAt> opened_;
   const CoercionsSetBack coercions_;

@@ -42,6 +42,7 @@ std::optional<ParamFit> fit_actual_param(Context& cx, ObjectId formal, ObjectExp
   const auto* fitting = actual.as<object_expr::obj_fit>();
   const ObjectExpr object = fitting ? fitting->object : actual;
   const Adapts renamings = fitting ? check_rename_disambiguation(cx.diagnostics, fitting->renamings) : Adapts{};
+  cx.names_met.adapts(renamings);
 
   const FoundObject found = resolve_object_expr(cx, object);
   if (!found) {

@@ -24,6 +24,7 @@ Id define_entry(Context& cx, std::string_view kind, Pos pos, Ident name) {
     return nullptr;
   }
   Id entry = make<std::remove_pointer_t<Id>>(pos, name);
+  if constexpr (std::same_as<Id, VariableId>) cx.names_met.variable();
   cx.scope.declare(entry);
   return entry;
 }
@@ -120,6 +121,7 @@ class ObjectsPass : public ClassPass {
 
   void before_with(const class_::with& clause) override {
     take_off_wrappers();
+    cx.names_met.with_clause();
     const WithClauses clauses = with_objects_of(cx.scope.node).prepended(check_with_objects(cx, clause));
     cx.scope.node = replace_with_objects(cx.scope.node, clauses);
   }
@@ -133,6 +135,7 @@ class ObjectsPass : public ClassPass {
   }
 
   void adapt(Adapts outer) {
+    cx.names_met.adapts(outer);
     take_off_wrappers();
     cx.scope.node = replace_adapts(cx.scope.node, concat(outer, adapts_of(cx.scope.node)));
   }

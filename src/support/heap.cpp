@@ -11,11 +11,28 @@
 namespace vek {
 
 Heap::Heap(std::size_t first_block_size)
-    : enclosing_(std::exchange(current_, this)), next_small_block_(first_block_size) {}
+    : enclosing_(std::exchange(current_, this)),
+      first_block_size_(first_block_size),
+      next_small_block_(first_block_size) {}
 
 Heap::~Heap() {
-  while (newest_) std::free(std::exchange(newest_, newest_->previous));
+  while (newest_) end_block(std::exchange(newest_, newest_->previous));
+  std::free(spare_);
   current_ = enclosing_;
+}
+
+// A block of the size that scratch heaps start with is kept for the next one, unless another is kept already.
+void Heap::end_block(Block* block) {
+  if (enclosing_ && !enclosing_->spare_ && block->size == first_block_size_)
+    enclosing_->spare_ = block;
+  else
+    std::free(block);
+}
+
+std::byte* Heap::small_block(std::size_t size) {
+  if (enclosing_ && enclosing_->spare_ && enclosing_->spare_->size == size)
+    return reinterpret_cast<std::byte*>(std::exchange(enclosing_->spare_, nullptr));
+  return static_cast<std::byte*>(std::malloc(size));
 }
 
 namespace {
@@ -41,7 +58,7 @@ void Heap::new_heap_block(std::size_t at_least) {
   const std::size_t size =
       is_small ? next_small_block_ : (sizeof(Block) + at_least + huge_page_size - 1) / huge_page_size * huge_page_size;
   next_small_block_ = is_small && size < largest_small_block ? 2 * size : 0;
-  auto* memory = static_cast<std::byte*>(is_small ? std::malloc(size) : allocate_huge_pages(size));
+  auto* memory = is_small ? small_block(size) : static_cast<std::byte*>(allocate_huge_pages(size));
   if (!memory) throw InternalFailure("HEAP STORAGE FULL");
   newest_ = new (memory) Block{newest_, size};
   cursor_ = memory + sizeof(Block);

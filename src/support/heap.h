@@ -11,7 +11,8 @@ namespace vek {
 
 // While a Heap exists, allocations come from it; they all end with it, but a large array that is given back before. A
 // run has one, so a term must never be kept in a static variable. A scratch heap is one made while another exists, and
-// ends before it.
+// ends before it; its first block then waits in the heap around it for the next scratch heap, as each definition of a
+// class is checked on one.
 class Heap {
  public:
   // A heap that is to hold little starts with a small block; the blocks double up to a megabyte.
@@ -68,11 +69,15 @@ class Heap {
   void new_heap_block(std::size_t at_least);
   void* allocate_apart(std::size_t size);
   void free_apart(void* memory);
+  std::byte* small_block(std::size_t size);
+  void end_block(Block* block);
 
   static inline Heap* current_ = nullptr;
 
   Heap* enclosing_;
+  const std::size_t first_block_size_;
   std::size_t next_small_block_;  // 0 once the blocks are of huge pages
+  Block* spare_ = nullptr;        // the first block of a scratch heap that has ended, of its size
   Block* newest_ = nullptr;
   std::byte* cursor_ = nullptr;
   std::byte* limit_ = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <span>
+#include <vector>
 
 #include "env/type_variables.h"
 #include "print/render.h"
@@ -55,12 +57,14 @@ class Arguments {
  public:
   explicit Arguments(Results alternatives) : built_(std::move(alternatives)) {}
 
-  explicit Arguments(std::vector<Results> components) : components_(std::move(components)) {
-    const BuiltProducts products = built_products(components_);
+  // The components are kept only if their tuples are too many to build.
+  explicit Arguments(std::span<const Results> components) {
+    const BuiltProducts products = built_products(components);
     count_ = products.count;
-    if (!products.all) return;
-    built_ = first_tuple_products(components_, count_);
-    components_.clear();
+    if (products.all)
+      built_ = first_tuple_products(components, count_);
+    else
+      components_.assign(components.begin(), components.end());
   }
 
   bool empty() const { return components_.empty() && built_.empty(); }
@@ -113,23 +117,31 @@ std::optional<Result> resolve_application_candidate(Context& cx, Pos pos, const 
                 union_effects(candidate.effects, match->result.effects)};
 }
 
+void add_application_result(Context& cx, Pos pos, const Result& candidate, const Arguments& arguments,
+                            Results& results) {
+  if (arguments.rule_out(candidate)) return;
+  if (const auto result = resolve_application_candidate(cx, pos, candidate, arguments)) results.push_back(*result);
+}
+
 // Several candidates may fit, and the context chooses among their results. Several arguments that fit one candidate
 // are an error, since no context could tell them apart.
 Results resolve_application(Context& cx, Pos pos, const Results& candidates, const Arguments& arguments) {
   Results results;
-  for (const Result& candidate : candidates) {
-    if (arguments.rule_out(candidate)) continue;
-    if (const auto result = resolve_application_candidate(cx, pos, candidate, arguments)) results.push_back(*result);
-  }
+  for (const Result& candidate : candidates) add_application_result(cx, pos, candidate, arguments, results);
+  return results;
+}
+
+// The same for the meanings of a name, each a candidate of its type.
+Results resolve_application(Context& cx, Pos pos, ValueIds candidates, const Arguments& arguments) {
+  Results results;
+  for (ValueId candidate : candidates)
+    add_application_result(cx, pos, plain_result(candidate->type), arguments, results);
   return results;
 }
 
 Arguments check_operand_pair(Context& cx, ValueExpr left, ValueExpr right) {
-  std::vector<Results> operands;
-  operands.reserve(2);
-  operands.push_back(check_value_expr(cx, left));
-  operands.push_back(check_value_expr(cx, right));
-  return Arguments(std::move(operands));
+  const std::array<Results, 2> operands{check_value_expr(cx, left), check_value_expr(cx, right)};
+  return Arguments(operands);
 }
 
 Arguments check_argument_group(Context& cx, List<ValueExpr> exprs) {
@@ -164,7 +176,7 @@ ValueIds meanings_taking(Context& cx, const ValueMeanings& meanings, const Argum
 Results apply_value_name(Context& cx, Pos pos, const ValueMeanings& meanings, List<ValueExpr> exprs) {
   const Arguments arguments = check_argument_group(cx, exprs);
   const ValueIds candidates = meanings_taking(cx, meanings, arguments);
-  Results results = resolve_application(cx, pos, value_ids_to_results(candidates), arguments);
+  Results results = resolve_application(cx, pos, candidates, arguments);
   if (results.empty() && !meanings.empty() && !arguments.empty())
     report_unfit_arguments(cx, pos, exprs, arguments, value_ids_to_results(meanings.all(cx)));
   return results;
@@ -182,20 +194,31 @@ Results apply_first_group(Context& cx, const value_expr::application& applicatio
 
 enum class Fixity : std::uint8_t { prefix, infix };
 
-// `c0 + c0`, where every part of a long chain of `extend`s declares its own `+`: as for a value name.
-Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands) {
-  const ValueMeanings meanings = find_value_meanings(cx, pos, name::name{pos, op});
-  const ValueIds candidates = meanings_taking(cx, meanings, operands);
-  Results results = resolve_application(cx, pos, value_ids_to_results(candidates), operands);
+// The candidates applied to the operands; where none fits, the message lists every meaning, which `all` gives.
+template <class All>
+Results apply_operator_meanings(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands,
+                                ValueIds candidates, const All& all) {
+  Results results = resolve_application(cx, pos, candidates, operands);
   const bool infix = fixity == Fixity::infix;
-  if (results.empty() && !meanings.empty() && !operands.empty()) {
-    const ValueIds all = meanings.all(cx);
+  if (!results.empty() || operands.empty()) return results;
+  if (const ValueIds meanings = all(); !meanings.empty())
     cx.error(pos) << (infix ? "Argument types " : "Argument type ")
                   << (infix ? print_products_or : print_results_or)(operands.shown(), operands.beyond_shown())
                   << "\nincompatible with " << op << " type "
-                  << print_entry_types_or(std::vector(all.begin(), all.end()));
-  }
+                  << print_entry_types_or(std::vector(meanings.begin(), meanings.end()));
   return results;
+}
+
+// Where the run has given an operator no meaning of the user's, as most runs give none, its predefined meanings are
+// all that the walk through the scope could find. Otherwise it is applied as a value name is: `c0 + c0`, where every
+// part of a long chain of `extend`s declares its own `+`, reads the meanings that may take c0.
+Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands) {
+  const ValueIds predefined = cx.predefined.builtin_op_ids(op);
+  if (!predefined.empty() && cx.names_met.only_predefined(op))
+    return apply_operator_meanings(cx, pos, op, fixity, operands, predefined, [&] { return predefined; });
+  const ValueMeanings meanings = find_value_meanings(cx, pos, name::name{pos, op});
+  return apply_operator_meanings(cx, pos, op, fixity, operands, meanings_taking(cx, meanings, operands),
+                                 [&] { return meanings.all(cx); });
 }
 
 List<Typing> parameter_typings(LambdaParameter parameter) {
@@ -263,7 +286,7 @@ Results check_form(Context& cx, const value_expr::equivalence& equivalence) {
   const TypeExpr comparison =
       type_expr::fun{type_expr::product{{side, side}}, FunctionArrow::total, plain_result(type_expr::bool_{})};
   const Results compared =
-      resolve_application(cx, equivalence.pos, {plain_result(comparison)}, Arguments(std::vector{lefts, rights}));
+      resolve_application(cx, equivalence.pos, {plain_result(comparison)}, Arguments(std::array{lefts, rights}));
   if (compared.empty() && !lefts.empty() && !rights.empty())
     cx.error(equivalence.pos) << "Values of type " << print_results_or(lefts) << "\nand type "
                               << print_results_or(rights) << "\ncannot be compared";

@@ -73,6 +73,7 @@ TypeExpr binding_type(const Context& cx, Binding binding) {
 
 ValueId define_value_id(Context& cx, Pos pos, IdOrOp name, TypeExpr type) {
   if (!type.is<type_expr::any>() && !check_name_is_free(cx, pos, name, type)) return nullptr;
+  cx.names_met.name(name);
   const ValueId id = new_value_id(pos, name, type);
   cx.scope.declare_value(id);
   return id;

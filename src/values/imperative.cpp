@@ -52,8 +52,11 @@ Results check_choice(Context& cx, Pos pos, const Results& left, const Results& r
 
 }  // namespace
 
+// A run without variables, as an applicative specification is, finds none under a plain name. A qualified one is
+// sought all the same, since the search checks its qualifier.
 std::optional<Results> check_variable_name(Context& cx, const value_expr::named_val& named) {
-  if (name_id(named.name).as_ident())
+  const bool may_be_variable = cx.names_met.any_variable() || name_qualifier(named.name);
+  if (name_id(named.name).as_ident() && may_be_variable)
     if (const VariableId variable = lookup_variable_name(cx, named.name)) return read_results(variable);
   return std::nullopt;
 }

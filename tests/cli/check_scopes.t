@@ -161,3 +161,41 @@ whatever the parts before that hide:
   R.vek:4:47: Object O also defined at R.vek:2:32: 
   R.vek:4:34: Type T also defined at R.vek:2:19: 
   R.vek:5:46: Variable identifier x already defined at R.vek:2:61: 
+
+An operator has the meanings that its scope gives it beside the predefined ones, however they come into it: declared
+in the class, renamed from a value, opened by `with`, or declared by a scheme that the class extends, which `-c` only
+loads; and so has a variable. Each `t + t` below fits only the meaning of `T`, and `f` reads `v`:
+
+  $ cat > OPS.vek <<EOF
+  > scheme OPS = class type T value + : T >< T -> T, t : T, u : T = t + t end
+  > EOF
+  $ cat > RENAMED.vek <<EOF
+  > scheme RENAMED =
+  > extend use + for plus in class type T value plus : T >< T -> T, t : T end
+  > with class value u : T = t + t end
+  > EOF
+  $ cat > WITH.vek <<EOF
+  > scheme WITH =
+  > extend class object O : class type T value + : T >< T -> T, t : T end end
+  > with with O in class value u : O.T = t + t end
+  > EOF
+  $ cat > S.vek <<EOF
+  > scheme S = class type T value + : T >< T -> T, t : T end
+  > EOF
+  $ cat > U.vek <<EOF
+  > S
+  > scheme U = extend S with class value u : T = t + t end
+  > EOF
+  $ cat > SV.vek <<EOF
+  > scheme SV = class variable v : Int end
+  > EOF
+  $ cat > UV.vek <<EOF
+  > SV
+  > scheme UV = extend SV with class value f : Unit -> read v Int f() is v end
+  > EOF
+  $ for m in OPS RENAMED WITH U UV; do echo "$m: $(vekck $m.vek 2>&1 | tail -1); $(vekck -c $m.vek 2>&1 | tail -1)"; done
+  OPS: vekck completed with no errors; vekck completed: 0 confidence conditions generated
+  RENAMED: vekck completed with no errors; vekck completed: 0 confidence conditions generated
+  WITH: vekck completed with no errors; vekck completed: 0 confidence conditions generated
+  U: vekck completed with no errors; vekck completed: 0 confidence conditions generated
+  UV: vekck completed with no errors; vekck completed: 0 confidence conditions generated
