@@ -25,6 +25,9 @@ FixedTokenTable::FixedTokenTable() : tokens_(fixed_tokens()) {
           {head_of(text), head_of(std::string(text.size(), '\xff')), rest, {text.size(), token.code}});
     }
   }
+  for (std::size_t first = 0; first < symbols_.size(); ++first)
+    if (symbols_[first].size() == 1 && symbols_[first].front().symbol.length == 1)
+      lone_symbols_[first] = symbols_[first].front().symbol.code;
 }
 
 }  // namespace vek

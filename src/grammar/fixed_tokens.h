@@ -33,6 +33,8 @@ class FixedTokenTable {
     int code = 0;
   };
   Symbol longest_symbol(std::string_view text) const {
+    // Most symbols are of one byte that begins no longer one: , ( ) ]
+    if (const int code = lone_symbols_[static_cast<unsigned char>(text.front())]) return {1, code};
     const std::uint64_t head = head_of(text);
     for (const Head& symbol : symbols_[static_cast<unsigned char>(text.front())])
       if ((head & symbol.mask) == symbol.bytes &&
@@ -68,6 +70,7 @@ class FixedTokenTable {
   std::vector<int> keywords_;                     // by the number of the identifier
   std::vector<FixedToken> tokens_;                // which `Head::rest` points into
   std::array<std::vector<Head>, 256> symbols_{};  // by the first byte, longest first
+  std::array<int, 256> lone_symbols_{};           // the code of a symbol that is that byte alone, or 0
 };
 
 }  // namespace vek

@@ -47,7 +47,7 @@ class Reader {
   Reader(SourceFiles& files, PositionTable& positions, Diagnostics& diagnostics, const ParseSettings& settings);
 
   // The next token of the current file. A lexical error is fatal.
-  Token scan_token() {
+  [[gnu::always_inline]] Token scan_token() {
     const Token token = scanner_.scan_token();
     if (token.kind >= TokenKind::illegal) report_lexical_error(token);
     at_end_of_file_ = token.kind == TokenKind::end_of_file;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <memory_resource>
 #include <ostream>
 #include <ranges>
@@ -47,52 +48,62 @@ inline std::uint32_t hash_of(std::string_view text) {
 }
 
 // Whether two texts of the same size, not empty, have the same bytes, read as the hash reads them. Nearly every
-// identifier is shorter than two words, and a call to compare them would cost more than the compare.
+// identifier is shorter than two words, and a call to compare them would cost more than the compare; it would also
+// make the lookup save registers for it.
 bool same_bytes(const char* left, const char* right, std::size_t size) {
-  if (size > 16) return std::memcmp(left, right, size) == 0;
-  if (size >= 8)
-    return load<std::uint64_t>(left) == load<std::uint64_t>(right) &&
-           load<std::uint64_t>(left + size - 8) == load<std::uint64_t>(right + size - 8);
+  if (size >= 8) {
+    for (std::size_t at = 0; at + 8 < size; at += 8)
+      if (load<std::uint64_t>(left + at) != load<std::uint64_t>(right + at)) return false;
+    return load<std::uint64_t>(left + size - 8) == load<std::uint64_t>(right + size - 8);
+  }
   if (size >= 4)
     return load<std::uint32_t>(left) == load<std::uint32_t>(right) &&
            load<std::uint32_t>(left + size - 4) == load<std::uint32_t>(right + size - 4);
   return left[0] == right[0] && left[size / 2] == right[size / 2] && left[size - 1] == right[size - 1];
 }
 
-// A text as the table keeps it: its number and its length, then its characters.
+// A text as the table keeps it: its hash and its length, then its characters.
 class StoredText {
  public:
-  Ident ident() const { return Ident(number_); }
+  std::uint32_t hash() const { return hash_; }
   std::string_view text() const { return {reinterpret_cast<const char*>(this + 1), length_}; }
   bool holds(std::string_view text) const {
     return length_ == text.size() && same_bytes(text.data(), reinterpret_cast<const char*>(this + 1), text.size());
   }
 
-  static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text, Ident ident) {
+  static const StoredText* copy(std::pmr::memory_resource& store, std::string_view text, std::uint32_t hash) {
     void* memory = store.allocate(sizeof(StoredText) + text.size(), alignof(StoredText));
-    auto* stored = new (memory) StoredText(ident.number(), static_cast<std::uint32_t>(text.size()));
+    auto* stored = new (memory) StoredText(hash, static_cast<std::uint32_t>(text.size()));
     std::ranges::copy(text, reinterpret_cast<char*>(stored + 1));
     return stored;
   }
 
  private:
-  StoredText(std::uint32_t number, std::uint32_t length) : number_(number), length_(length) {}
+  StoredText(std::uint32_t hash, std::uint32_t length) : hash_(hash), length_(length) {}
 
-  std::uint32_t number_;
+  std::uint32_t hash_;
   std::uint32_t length_;
 };
 
-// An open-addressed hash table over the texts, which are numbered in the order of their arrival. Beside each slot is a
-// byte that is 0 where the slot is free and else holds the top bits of the hash of its text: a probe reads the small
-// array of these bytes, which stays in the cache, and a slot and its text only where its byte matches. So the lookup
-// of a new text, the most that misses the cache, reads neither.
+// An open-addressed hash table over the texts, which are numbered in the order of their arrival. A slot holds the
+// number of a text, and beside it is a byte that is 0 where the slot is free and else holds the top bits of the hash of
+// its text: a probe reads the small array of these bytes, which stays in the cache, and a slot and its text only where
+// its byte matches. So the lookup of a new text, the most that misses the cache, reads neither.
+//
+// The table starts empty and is made by the first text, so that it needs no guard that is made on first use: a known
+// text is found by a path that calls nothing, and so saves no register.
 class IdentTable {
  public:
   Ident intern(std::string_view text) {
     if (text.empty()) return {};
+    if (tags_.empty()) return intern_first(text);
     const std::uint32_t hash = hash_of(text);
-    const std::size_t at = find(hash, text);
-    return tags_[at] != 0 ? slots_[at]->ident() : add(at, hash, text);
+    const std::uint8_t tag = tag_of(hash);
+    for (std::size_t i = hash;; ++i) {
+      const std::size_t at = i & (tags_.size() - 1);
+      if (tags_[at] == 0) return add(at, hash, text);
+      if (tags_[at] == tag && texts_[slots_[at]]->holds(text)) return Ident(slots_[at]);
+    }
   }
 
   std::string_view text(Ident ident) const { return ident.number() == 0 ? "" : texts_[ident.number()]->text(); }
@@ -100,59 +111,51 @@ class IdentTable {
  private:
   static std::uint8_t tag_of(std::uint32_t hash) { return static_cast<std::uint8_t>(0x80 | hash >> 25); }
 
-  // The slot that holds the text, or the free one where it belongs.
-  std::size_t find(std::uint32_t hash, std::string_view text) const {
-    const std::uint8_t tag = tag_of(hash);
-    for (std::size_t i = hash;; ++i) {
-      const std::size_t at = i & (slots_.size() - 1);
-      if (tags_[at] == 0) return at;
-      if (tags_[at] == tag && slots_[at]->holds(text)) return at;
-    }
+  [[gnu::noinline]] Ident intern_first(std::string_view text) {
+    store_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    texts_.push_back(nullptr);  // the empty text has no number of its own
+    tags_.assign(1024, 0);
+    slots_.assign(1024, 0);
+    return intern(text);
   }
 
   // A new text, at the free slot that its lookup found; a text is read far more often than it is new.
-  Ident add(std::size_t at, std::uint32_t hash, std::string_view text) {
-    const Ident ident(static_cast<std::uint32_t>(texts_.size()));
+  [[gnu::noinline]] Ident add(std::size_t at, std::uint32_t hash, std::string_view text) {
+    const auto number = static_cast<std::uint32_t>(texts_.size());
+    texts_.push_back(StoredText::copy(*store_, text, hash));
     tags_[at] = tag_of(hash);
-    slots_[at] = StoredText::copy(store_, text, ident);
-    texts_.push_back(slots_[at]);
+    slots_[at] = number;
     if (4 * texts_.size() > 3 * slots_.size()) grow();
-    return ident;
+    return Ident(number);
   }
 
   // The texts are read in the order of their numbers, which is the order of the store: a walk through the old slots
   // would jump from text to text.
   void grow() {
     tags_.assign(2 * tags_.size(), 0);
-    slots_.assign(2 * slots_.size(), nullptr);
-    for (const StoredText* stored : texts_ | std::views::drop(1)) {
-      const std::uint32_t hash = hash_of(stored->text());
+    slots_.assign(2 * slots_.size(), 0);
+    for (std::uint32_t number = 1; number < texts_.size(); ++number) {
+      const std::uint32_t hash = texts_[number]->hash();
       std::size_t at = hash;
       while (tags_[at &= slots_.size() - 1] != 0) ++at;
       tags_[at] = tag_of(hash);
-      slots_[at] = stored;
+      slots_[at] = number;
     }
   }
 
-  using StoredTexts = std::vector<const StoredText*>;
-
-  std::pmr::monotonic_buffer_resource store_;
-  StoredTexts texts_{nullptr};  // by number; the empty text has none
-  std::vector<std::uint8_t> tags_ = std::vector<std::uint8_t>(1024);
-  StoredTexts slots_ = StoredTexts(1024);
+  std::unique_ptr<std::pmr::memory_resource> store_;
+  std::vector<const StoredText*> texts_;  // by number
+  std::vector<std::uint8_t> tags_;
+  std::vector<std::uint32_t> slots_;
 };
 
-// Inline, so that a lookup costs a test of whether the table is made, not a call.
-inline IdentTable& ident_table() {
-  static IdentTable table;
-  return table;
-}
+constinit IdentTable ident_table;
 
 }  // namespace
 
-std::string_view Ident::text() const { return ident_table().text(*this); }
+std::string_view Ident::text() const { return ident_table.text(*this); }
 
-Ident intern_text(std::string_view text) { return ident_table().intern(text); }
+Ident intern_text(std::string_view text) { return ident_table.intern(text); }
 
 Ident numbered_name(std::string_view stem, int number) {
   return intern_text(std::string(stem) + std::to_string(number) + '_');

@@ -19,11 +19,11 @@ TEST(Identifiers, AreTheSameExactlyForTheSameBytes) {
   EXPECT_EQ(Ident().text(), "");
 }
 
-// Texts of one length that differ in one byte only, at every place, for each length that is compared by whole words:
-// enough of them that many share a slot's mark and are told apart by their bytes.
+// Texts of one length that differ in one byte only, at every place, for each length that is compared by whole words,
+// up to five of them: enough texts that many share a slot's mark and are told apart by their bytes.
 TEST(Identifiers, DifferInAnyOneByte) {
   std::vector<std::string> texts;
-  for (std::size_t length = 1; length <= 20; ++length)
+  for (std::size_t length = 1; length <= 40; ++length)
     for (std::size_t at = 0; at < length; ++at)
       for (char c = 'A'; c <= 'z'; ++c) texts.push_back(std::string(length, '_').replace(at, 1, 1, c));
   for (const std::string& text : texts) ASSERT_EQ(intern_text(text).text(), text);
