@@ -148,6 +148,65 @@ def shared_types(n):
     return {"TOP": f"devt_relation TOP (x for y) : |- {full} {{= {full}\n"}
 
 
+def left_chain(parts):
+    """The parts as a chain of `extend`s to the left."""
+    return "extend " * (len(parts) - 1) + parts[0] + "".join(f" with {p}" for p in parts[1:])
+
+
+def extend_without_sorts(n):
+    """A chain of n parts to the left, each declaring values of four names whose parameters only start with a sort of
+    its own: a product, a set, a map and a function."""
+    parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, f : T{k}-set -> Int, m : T{k} -m-> Int, "
+             f"q : (T{k} -> Int) -> Int end" for k in range(n)]
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
+def extend_groups(n):
+    """A chain to the left of n parts that come three at a time in chains of their own, nested to the right, in which
+    two parts declare `g : Int`; each part declares and applies `f` on a sort of its own."""
+    parts = [f"class type T{k} value f : T{k} -> Int" + (", g : Int" if k % 3 != 1 else "") +
+             f", c{k} : T{k}, y{k} : Int = f(c{k}) end" for k in range(n)]
+    groups = [f"extend {parts[k]} with extend {parts[k + 1]} with {parts[k + 2]}" for k in range(0, n - 2, 3)]
+    return {"TOP": f"scheme TOP = {left_chain(groups)}\n"}
+
+
+def extend_renamed_groups(n):
+    """As `extend_groups`, but each part applies `g` on its own sort, with no message, and a renaming around the last
+    two parts of each group gives theirs another name."""
+    parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Nat = f(c{k})" +
+             (f", g : T{k} -> Int, z{k} : Nat = g(c{k})" if k % 3 != 1 else "") + " end" for k in range(n)]
+    groups = [f"extend {parts[k]} with use h for g in extend {parts[k + 1]} with {parts[k + 2]}"
+              for k in range(0, n - 2, 3)]
+    return {"TOP": f"scheme TOP = {left_chain(groups)}\n"}
+
+
+def extend_operators(n):
+    """A chain of n parts to the left, each declaring `+` on a sort of its own and applying it."""
+    parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = c{k} + c{k} end"
+             for k in range(n)]
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
+def extend_one_type(n):
+    """A chain of n parts to the left, each declaring `g : Int` and using it: each `g` but the first is reported."""
+    parts = [f"class value g : Int, y{k} : Int = g end" for k in range(n)]
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
+def extend_abbreviations(n):
+    """A chain of n parts to the left, each applying `f` on an abbreviation of a product that starts with its sort."""
+    parts = [f"class type T{k}, A{k} = T{k} >< Int value f : A{k} -> Int, c{k} : A{k}, y{k} : Int = f(c{k}) end"
+             for k in range(n)]
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
+def extend_sorts_second(n):
+    """A chain of n parts to the left, each declaring `+ : Int >< Tk -> Tk` and applying it: the types start alike."""
+    parts = [f"class type T{k} value + : Int >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = 1 + c{k} end"
+             for k in range(n)]
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
@@ -156,6 +215,10 @@ FAMILIES = [
     (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
     (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000), (extend_overloads, [], 2000),
     (shared_types, ["-c"], 500),
+    (extend_without_sorts, [], 2000), (extend_without_sorts, ["-c"], 2000), (extend_groups, [], 2001),
+    (extend_renamed_groups, [], 2001), (extend_renamed_groups, ["-c"], 2001), (extend_operators, [], 2000),
+    (extend_operators, ["-c"], 2000), (extend_one_type, [], 2000), (extend_abbreviations, [], 2000),
+    (extend_sorts_second, [], 500),
 ]
 
 
@@ -214,9 +277,9 @@ def print_families(vekck, names=()):
         for family, options, n in FAMILIES:
             if names and family.__name__ not in names:
                 continue
-            small, large = (measure(vekck, options, family(k), Path(root) / f"{family.__name__}-{k}")
-                            for k in (n, 4 * n))
             name = family.__name__.replace("_", " ") + (" " + " ".join(options) if options else "")
+            small, large = (measure(vekck, options, family(k), Path(root) / f"{name}-{k}".replace(" ", "_"))
+                            for k in (n, 4 * n))
             print(f"{name:30} {n:6} {cell(small, 0, '{:8.3f}s')} {cell(large, 0, '{:8.3f}s')} {growth(small, large, 0)} "
                   f"{cell(small, 1, '{:7.0f}Mi')} {cell(large, 1, '{:7.0f}Mi')} {growth(small, large, 1)} "
                   f"{cell(small, 2, '{:9}')} {cell(large, 2, '{:9}')}", flush=True)

@@ -36,6 +36,7 @@ struct NamesAround {
     std::uint32_t name = free;
     bool variable_sought = false;
     bool values_sought = false;
+    bool by_sort = false;  // the values are those of a long chain, and are put in order for the sorts of an operand
   };
   // By the number of the name, in an open table at most half full.
   class FoundAtPlace {
@@ -149,8 +150,28 @@ class NameHere {
     return lookup_value_name(cx_, pos, name_);
   }
 
+  // As `values`, but where the levels outside offer the meanings of a long chain of `extend`s, only those that may
+  // take an operand whose typings start with the sorts that `operand_sorts` gives, as checking chose among them.
+  ValueIds values_taking(Pos pos, FunctionRef<IsolatedSorts()> operand_sorts) {
+    if (bound_count_ > 0 || found_.values_sought || (!found_.by_sort && !outside_by_sort(pos))) return values(pos);
+    const IsolatedSorts sorts = operand_sorts();
+    const ScopeSwitch outside(cx_, outside_locals());
+    const ValueMeanings meanings = find_value_meanings(cx_, pos, name_);
+    return sorts.empty() ? meanings.all(cx_) : meanings.taking(cx_, sorts.sorts());
+  }
+
  private:
   Scope outside_locals() const { return {cx_.scope.node, cx_.scope.path, {}, cx_.scope.outer}; }
+
+  // Whether the levels outside offer the name from a long chain; if not, what they offer is kept.
+  bool outside_by_sort(Pos pos) {
+    const ScopeSwitch outside(cx_, outside_locals());
+    const ValueMeanings meanings = find_value_meanings(cx_, pos, name_);
+    if (meanings.sorted_by_sort()) return found_.by_sort = true;
+    found_.values = meanings.all(cx_);
+    found_.values_sought = true;
+    return false;
+  }
 
   // Most local scopes bind a name once, if at all.
   ValueIds bound_values() const {
@@ -236,6 +257,12 @@ NameMeaning cc_lookup_name(Context& cx, Pos pos, Name name) {
 ValueIds cc_lookup_value_name(Context& cx, Pos pos, Name name) {
   NamesAround::Found* found = found_here(cx, name);
   return found ? NameHere(cx, *found, name).values(pos) : lookup_value_name(cx, pos, name);
+}
+
+ValueIds cc_lookup_operator(Context& cx, Pos pos, Op op, FunctionRef<IsolatedSorts()> operand_sorts) {
+  const Name name = name::name{pos, op};
+  NamesAround::Found* found = found_here(cx, name);
+  return found ? NameHere(cx, *found, name).values_taking(pos, operand_sorts) : lookup_value_name(cx, pos, name);
 }
 
 Results cc_operator_meanings(Context& cx, Op op, bool infix, ValueIds candidates, TypeExpr expected,

@@ -37,6 +37,10 @@ struct NameMeaning {
 NameMeaning cc_lookup_name(Context& cx, Pos pos, Name name);
 ValueIds cc_lookup_value_name(Context& cx, Pos pos, Name name);
 VariableId cc_named_variable(Context& cx, Name name);
+// As `cc_lookup_value_name` finds an operator here; but where it has the meanings of a long chain of `extend`s, only
+// those that may take an operand whose typings start with `operand_sorts`: in `extend ... with class type T1 value
+// + : T1 >< T1 -> T1, c1 : T1, d1 : T1 = c1 + c1 end`, the `+` of d1 reads the meanings that take T1, not every part's.
+ValueIds cc_lookup_operator(Context& cx, Pos pos, Op op, FunctionRef<IsolatedSorts()> operand_sorts);
 
 // The meanings that `filter` keeps of the candidates of an operator for the type that its place expects, found once
 // for each operator, fixity and type where the candidates are the predefined meanings and the type is made of

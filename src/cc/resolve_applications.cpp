@@ -53,9 +53,10 @@ class AppliedFunction {
   }
 
  private:
-  // The sorts of a lone first argument, as checking kept its typings; several arguments, or none, are no sort.
+  // The sorts that the first group of arguments starts with, as checking kept the typings of its first argument: a
+  // tuple starts as its first component does. No arguments are no sort.
   IsolatedSorts first_argument_sorts(List<ActualFunctionParameter> groups) const {
-    if (groups.empty() || !groups.front().arguments.is_singleton()) return {};
+    if (groups.empty() || groups.front().arguments.empty()) return {};
     return isolated_sorts_of(kept_or_checked(cx_, groups.front().arguments.front()));
   }
 

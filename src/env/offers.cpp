@@ -43,28 +43,45 @@ class DeclaredNames {
   std::unordered_map<std::uint32_t, std::size_t> index_;
 };
 
+bool same_record(const Offer& a, const Offer& b) {
+  const bool same_chain = a.chain && b.chain ? a.chain->same_node(*b.chain) : !a.chain == !b.chain;
+  return a.name == b.name && a.part == b.part && a.inside == b.inside && a.kinds == b.kinds && same_chain &&
+         a.chain_sort == b.chain_sort;
+}
+
 // The offers with the record after them, which the store may hold already: the records of a part after those of a
 // chain are made again for each path up through it, and for the node that extends the chain by the part.
 Offers with_offer(const Offers& offers, const Offer& offer) {
-  const auto same = [&](const Offer* next) {
-    return next->name == offer.name && next->part == offer.part && next->inside == offer.inside &&
-           next->kinds == offer.kinds;
-  };
+  const auto same = [&](const Offer* next) { return same_record(*next, offer); };
   if (const std::optional<Offers> longer = offers.longer_if(same)) return *longer;
   return offers.with(make<Offer>(offer));
 }
 
-// The part's names as its own hidings and renamings show them, newer than `offers`.
-Offers with_part(Offers offers, const basic_env& part) {
+// Whether a longer view of the offers that does not share what their store holds after them copies the store.
+bool copied_if_longer(const Offers& offers, const Offer& offer) {
+  if (offers.longer_if([&](const Offer* next) { return same_record(*next, offer); })) return false;
+  return offers.longer_if([](const Offer*) { return true; }).has_value();
+}
+
+enum class Copy : std::uint8_t { where_needed, never };
+
+// The part's names as its own hidings and renamings show them, newer than `offers`; none if that would copy the store
+// of `offers` and `copy` forbids it.
+std::optional<Offers> with_part(Offers offers, const basic_env& part, Copy copy = Copy::where_needed) {
   const DeclaredNames declared(part);
   const NamesThroughAdapts translation(part.adapts);
+  bool shared = true;
+  const auto add = [&](const Offer& offer) {
+    shared = shared && (copy == Copy::where_needed || !copied_if_longer(offers, offer));
+    if (shared) offers = with_offer(offers, offer);
+  };
   for (const auto& [name, kinds] : declared.names())
-    if (translation.inside_name(name) == name) offers = with_offer(offers, {name, &part, name, kinds});
+    if (translation.inside_name(name) == name) add({name, &part, name, kinds});
   translation.for_each_mentioned([&](IdOrOp outside, std::optional<IdOrOp> inside) {
     const std::uint8_t kinds = inside && *inside != outside ? declared.kinds_of(*inside) : 0;
-    if (kinds) offers = with_offer(offers, {outside, &part, *inside, kinds});
+    if (kinds) add({outside, &part, *inside, kinds});
   });
-  return offers;
+  return shared ? std::optional(offers) : std::nullopt;
 }
 
 // The hidings and renamings of an `extend` over all that it offers: each name that they mention ends what is older,
@@ -79,31 +96,65 @@ Offers with_adapts(const Offers& whole, Adapts adapts) {
       renamed.push_back(&offer);
       return false;
     });
-    for (auto offer = renamed.rbegin(); offer != renamed.rend(); ++offer)
-      offers = with_offer(offers, {outside, (*offer)->part, (*offer)->inside, (*offer)->kinds});
+    for (auto offer = renamed.rbegin(); offer != renamed.rend(); ++offer) {
+      Offer under_new_name = **offer;
+      under_new_name.name = outside;
+      offers = with_offer(offers, under_new_name);
+    }
   });
   return offers;
 }
 
+// The names whose records a half of several parts cannot add to a chain as they are: where two of its parts offer
+// values of one name that start with no sort or with the same one, so that one meaning of the half may hide another
+// but not what the first half offers; where a hiding or renaming in the half ends the name, which would end the first
+// half's too; or where a record already stands for a chain inside the half.
+std::unordered_set<std::uint32_t> names_sought_as_chains(const Offers& half) {
+  std::unordered_map<std::uint32_t, std::unordered_set<TypeId>> sorts_by_name;  // a null sort if it starts with none
+  std::unordered_set<std::uint32_t> names;
+  for (const Offer* offer : half.oldest_first()) {
+    const std::uint32_t name = offer->name.number();
+    if (!offer->part) names.insert(name);
+    if ((offer->kinds & kind_bit<ValueId>) == 0) continue;
+    const TypeId sort = common_leading_sort(*offer);
+    std::unordered_set<TypeId>& sorts = sorts_by_name[name];
+    if ((!sorts.empty() && (!sort || sorts.contains(nullptr))) || !sorts.insert(sort).second) names.insert(name);
+  }
+  return names;
+}
+
+// The record of a name that the half offers, which stands for the whole half; none if the half offers nothing under
+// it, as where it hides the name.
+std::optional<Offer> chain_offer(const Offers& half, IdOrOp name, ClassEnv chain) {
+  Offer record{name, nullptr, name, 0, chain};
+  bool first_value = true;
+  for_each_offer(half, name, [&](const Offer& offer) {
+    record.kinds |= offer.kinds;
+    if ((offer.kinds & kind_bit<ValueId>) == 0) return false;
+    const TypeId sort = common_leading_sort(offer);
+    record.chain_sort = first_value || sort == record.chain_sort ? sort : nullptr;
+    first_value = false;
+    return false;
+  });
+  return record.kinds ? std::optional(record) : std::nullopt;
+}
+
 // What a half of several parts offers, after what the first half does, as `extend extend A with B with extend C with D`
-// offers A, B, C and D, the newest last: where no two of its parts offer values of one name but of a sort of their
-// own each, so that no meaning of the half hides another and its parts may be searched as one chain; where no hiding
-// or renaming in it ends a name, which would end the first half's too; and while it is short or no longer than the
-// first half, so that a record is copied into few longer chains.
-std::optional<Offers> with_records(const Offers& first, const Offers& second) {
+// offers A, B, C and D, the newest last: each name that the half's records can offer as they are by them, and each
+// other by one record for the whole half; while the half is short or no longer than the first half, so that a record
+// is copied into few longer chains.
+std::optional<Offers> with_records(const Offers& first, const Offers& second, ClassEnv second_env) {
   constexpr std::uint32_t short_enough = 64;
   if (second.size() > std::max(first.size(), short_enough)) return std::nullopt;
-  std::unordered_map<std::uint32_t, std::unordered_set<TypeId>> sorts_by_name;  // a null sort if it takes none
+  const std::unordered_set<std::uint32_t> as_chains = names_sought_as_chains(second);
+  std::unordered_set<std::uint32_t> chained;
   Offers offers = first;
   for (const Offer* offer : second.oldest_first()) {
-    if (!offer->part) return std::nullopt;
-    if ((offer->kinds & kind_bit<ValueId>) != 0) {
-      const TypeId sort = common_parameter_sort(*offer);
-      std::unordered_set<TypeId>& sorts = sorts_by_name[offer->name.number()];
-      if (!sorts.empty() && (!sort || sorts.contains(nullptr))) return std::nullopt;
-      if (!sorts.insert(sort).second) return std::nullopt;
-    }
-    offers = with_offer(offers, *offer);
+    if (!as_chains.contains(offer->name.number()))
+      offers = with_offer(offers, *offer);
+    else if (chained.insert(offer->name.number()).second)
+      if (const std::optional<Offer> record = chain_offer(second, offer->name, second_env))
+        offers = with_offer(offers, *record);
   }
   return offers;
 }
@@ -126,13 +177,37 @@ ListedEntries with_listed_part(ListedEntries after, const basic_env& part) {
   return after;
 }
 
+// Whether the step leads into an `extend`, not into one part.
+bool leads_into_chain(const PathStep& step) {
+  const auto& extend = unwrapped(step.parent).get<class_env::extend_env>();
+  return unwrapped(step.in_extension ? extend.second : extend.first).is<class_env::extend_env>();
+}
+
+// The type that stands first, as `leading_sort` reads it: `T0` in `T0-set -> Int`, `Int` in `Int >< Int -> Int`.
+TypeExpr leading_type(TypeExpr type) {
+  type = strip_brackets_and_subtypes(type);
+  if (const std::optional<TypeExpr> meaning = abbreviated_type(type)) return leading_type(*meaning);
+  if (const auto* tuple = type.as<type_expr::product>())
+    return tuple->components.empty() ? type : leading_type(tuple->components.front());
+  if (const TypeExpr* element = set_element(type)) return leading_type(*element);
+  if (const TypeExpr* element = list_element(type)) return leading_type(*element);
+  if (const std::optional<MapParts> map = map_parts(type)) return leading_type(map->domain);
+  if (const auto* function = type.as<type_expr::fun>()) return leading_type(function->parameter);
+  return type;
+}
+
 }  // namespace
 
-TypeId parameter_sort(TypeExpr type) {
-  const auto* function = strip_brackets_and_subtypes(type).as<type_expr::fun>();
-  if (!function) return nullptr;
-  const auto* name = strip_brackets_and_subtypes(function->parameter).as<type_expr::defined>();
+TypeId leading_sort(TypeExpr type) {
+  const auto* name = leading_type(type).as<type_expr::defined>();
   return name && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+}
+
+bool starts_with_predefined(TypeExpr type) {
+  const TypeExpr first = leading_type(type);
+  return first.is<type_expr::unit>() || first.is<type_expr::bool_>() || first.is<type_expr::int_>() ||
+         first.is<type_expr::nat>() || first.is<type_expr::real>() || first.is<type_expr::text>() ||
+         first.is<type_expr::char_>() || first.is<type_expr::time>();
 }
 
 SlotIndex::Key overload_key(IdOrOp name, TypeId sort) {
@@ -148,11 +223,12 @@ SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId
 
 SlotIndex::Key other_kinds_key(IdOrOp name) { return overload_key(name, nullptr) + 2; }
 
-TypeId common_parameter_sort(const Offer& offer) {
+TypeId common_leading_sort(const Offer& offer) {
+  if (offer.chain) return offer.chain_sort;
   TypeId common = nullptr;
   bool first = true;
   offer.part->values().for_each_named(offer.inside, [&](ValueId value) {
-    const TypeId sort = parameter_sort(value->type);
+    const TypeId sort = leading_sort(value->type);
     common = first || sort == common ? sort : nullptr;
     first = false;
   });
@@ -160,8 +236,8 @@ TypeId common_parameter_sort(const Offer& offer) {
 }
 
 SlotIndex::Key offer_key(const Offer* offer) {
-  if (!offer->part || offer->kinds != kind_bit<ValueId>) return other_kinds_key(offer->name);
-  return overload_key(offer->name, common_parameter_sort(*offer));
+  if (offer->ends() || offer->kinds != kind_bit<ValueId>) return other_kinds_key(offer->name);
+  return overload_key(offer->name, common_leading_sort(*offer));
 }
 
 OfferIndex::Scratch::Scratch(OfferIndex& index, const Heap& heap) : index_(index), keys_{&heap} {
@@ -175,6 +251,7 @@ OfferIndex::Scratch::~Scratch() {
     index_.entries_.erase(key);
     index_.axioms_.erase(key);
     index_.operator_renamings_.erase(key);
+    index_.meanings_.erase(key);
     index_.declared_kinds_.by_node.erase(key);
   }
   index_.scratch_ = index_.declared_kinds_.scratch = nullptr;
@@ -241,6 +318,23 @@ bool OfferIndex::renames_to_operators(ClassEnv env) {
   return renames;
 }
 
+const List<ValueId>* OfferIndex::meanings_through(const Offer* record) const {
+  const auto known = meanings_.find(record);
+  return known == meanings_.end() ? nullptr : &known->second;
+}
+
+void OfferIndex::keep_meanings(const Offer* record, List<ValueId> meanings) {
+  Heap& heap = scratch_ && scratch_->heap->holds(record) ? Heap::current() : *heap_;
+  if (&heap != &Heap::current()) {
+    const Heap::Reopen on(heap);
+    ListBuilder<ValueId> copy;
+    for (ValueId value : meanings) copy.push_back(value);
+    meanings = copy.finish();
+  }
+  if (scratch_) scratch_->note(record);
+  meanings_.insert_or_assign(record, meanings);
+}
+
 const Offers* OfferIndex::of_node(ClassEnv env) {
   return memoised(nodes_, env, [&] { return node_offers(env); });
 }
@@ -259,7 +353,7 @@ std::optional<Offers> OfferIndex::node_offers(ClassEnv env) {
   if (const auto* last = unwrapped(extend.second).as<basic_env>())
     both = with_part(*first, *last);
   else if (const Offers* second = of_node(extend.second))
-    both = with_records(*first, *second);
+    both = with_records(*first, *second, extend.second);
   return both ? std::optional(with_adapts(*both, extend.adapts)) : std::nullopt;
 }
 
@@ -271,11 +365,20 @@ std::optional<Offers> OfferIndex::path_offers(List<PathStep> path) {
   if (!outer || !step.in_extension) return outer ? std::optional(*outer) : std::nullopt;
   const ClassEnv half = Scope::other_half(step);
   if (outer->empty()) {
+    // Where the step leads into a chain, as into `extend B with C` in `extend A with extend B with C`, the node that
+    // extends the half holds its records after the half's first, so that a path inside the chain that repeats them
+    // shares them, and one that does not is searched a step at a time, not copied. A step into one part has no path
+    // inside it to share them, and its node may hold the part as it was when the step was taken: its records would
+    // stand where those of the part's newer node belong, which would then copy those of the whole chain before it.
+    if (leads_into_chain(step)) of_node(step.parent);
     const Offers* own = of_node(half);
     return own ? std::optional(*own) : std::nullopt;
   }
+  // A path that would copy the records of the chain for one part is searched a step at a time: the part, then the
+  // path above it by its records. In `extend A with extend B with C`, where the node holds A's records, then what the
+  // chain `extend B with C` offers, from inside C the path finds C, B, then A's records.
   const auto* part = unwrapped(half).as<basic_env>();
-  return part ? std::optional(with_part(*outer, *part)) : std::nullopt;
+  return part ? with_part(*outer, *part, Copy::never) : std::nullopt;
 }
 
 }  // namespace vek

@@ -16,23 +16,39 @@
 namespace vek {
 
 // A name under which a part is seen from outside, with the name that the part declares and the kinds of entry
-// (`kind_bit`) that it declares under it. A record without a part ends the search for its name: what is older is
-// hidden, or renamed away.
+// (`kind_bit`) that it declares under it. A record may stand instead for a whole chain of parts to the right, whose
+// meanings of the name are not those of its parts searched as one with the chain around it: in `extend A with extend
+// B with C`, where B and C both declare `g : Int`, C's hides B's but not A's. The name is then sought in that chain
+// from outside, under the name that the chain offers. A record of neither ends the search for its name: what is older
+// is hidden, or renamed away.
 struct Offer {
   IdOrOp name;
   const class_env::basic_env* part = nullptr;
   IdOrOp inside{};
   std::uint8_t kinds = 0;
+  std::optional<ClassEnv> chain{};
+  TypeId chain_sort = nullptr;  // with which all the chain's values of the name start, if they all start with one
+
+  bool ends() const { return !part && !chain; }
 };
 
 // Oldest part first, each record newer than those of the parts that it is searched after.
 using Offers = Declarations<const Offer*>;
 
-// The sort that a function takes, if it takes one: what tells apart the meanings of a name that many records share.
-// Two functions that take two sorts never overlap, and neither hides the other.
-TypeId parameter_sort(TypeExpr type);
+// The sort that stands first in a type, through the first component of each product, the elements of a set or list,
+// the domain of a map, the parameter of a function and what an abbreviation stands for: `T0` in `T0 >< T0 -> T0`, in
+// `T0-set -> Int` and in `A0 -> Int` where `A0 = T0 >< Int`. It tells apart the meanings of a name that many records
+// share. The relation compares those parts of two types of one shape first, and a sort relates to nothing but itself,
+// so two values whose types start with two sorts never overlap, neither hides the other, and neither applies to an
+// argument of the other's sort. A type that may stand for another there, as a variable does, starts with none. Values
+// are entered once the types that they name are resolved, so what an abbreviation stands for is known by then.
+TypeId leading_sort(TypeExpr type);
+// Whether a predefined type stands there instead, as `Int` does in `Int >< Int -> Int`: it relates to no sort, so the
+// type overlaps none that starts with one.
+bool starts_with_predefined(TypeExpr type);
 
-// A name's meanings that take a sort, or none, by the sort: in the index of a part's values by kind, and of records.
+// A name's meanings whose types start with a sort, or with none, by the sort: in the index of a part's values by kind,
+// and of records.
 SlotIndex::Key overload_key(IdOrOp name, TypeId sort);
 // Those that may take one of the sorts: the meanings that take none, and those of each sort.
 SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId> sorts);
@@ -44,8 +60,8 @@ SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId
 // a variable f finds none without reading one of them.
 SlotIndex::Key offer_key(const Offer* offer);
 SlotIndex::Key other_kinds_key(IdOrOp name);
-// The sort that all the meanings of a record of values take, if they all take one.
-TypeId common_parameter_sort(const Offer& offer);
+// The sort with which all the meanings of a record of values start, if they all start with one.
+TypeId common_leading_sort(const Offer& offer);
 
 // An entry of a class, with its place among those that the class lists.
 struct ListedEntry {
@@ -104,6 +120,13 @@ class OfferIndex {
   // Whether a renaming in any part or node gives an item the name of an operator: `use a for +`.
   bool renames_to_operators(ClassEnv env);
 
+  // The meanings of its name that a search finds in the records up to this one, where nothing outside the chain
+  // offers the name, as a search kept them: the records before one never change, so a search from a newer part reads
+  // only those after the newest that is kept. In `extend ... with class value g : Int, y1 : Int = g end with ...`,
+  // each use of g reads the record of its part and the one before.
+  const List<ValueId>* meanings_through(const Offer* record) const;
+  void keep_meanings(const Offer* record, List<ValueId> meanings);
+
  private:
   std::optional<Declarations<AxiomId>> chained_axioms(ClassEnv env);
 
@@ -117,6 +140,7 @@ class OfferIndex {
   std::unordered_map<const void*, std::optional<ListedEntries>> entries_;
   std::unordered_map<const void*, std::optional<Declarations<AxiomId>>> axioms_;
   std::unordered_map<const void*, bool> operator_renamings_;
+  std::unordered_map<const void*, List<ValueId>> meanings_;
   DeclaredKinds declared_kinds_;
   Heap* heap_ = &Heap::current();
   ScratchKeys* scratch_ = nullptr;
@@ -128,7 +152,7 @@ class OfferIndex {
 // Visits the records of the name that a search meets, newest first, until `visit` returns true or the name ends.
 template <class Visit>
 void for_each_offer(const Offers& offers, IdOrOp name, Visit visit) {
-  offers.find_if(name, [&](const Offer* offer) { return !offer->part || visit(*offer); });
+  offers.find_if(name, [&](const Offer* offer) { return offer->ends() || visit(*offer); });
 }
 
 // An axiom may have no name, and then meets no other.

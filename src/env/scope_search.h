@@ -77,7 +77,7 @@ class ScopeSearch {
     offers.find_keyed<offer_key>({&other_kinds, 1}, [&](const Offer* offer) {
       if (offer->name != name) return false;
       if (offer->kinds & Kind::offered_kind) newest_first.push_back(*offer);
-      return !offer->part;
+      return offer->ends();
     });
     return joined(newest_first, search_outer);
   }
@@ -123,8 +123,9 @@ class ScopeSearch {
   Found joined(std::span<const Offer> newest_first, const SearchOuter& search_outer) const {
     if (newest_first.empty()) return search_outer();
     const Offer& offer = newest_first.front();
-    return join(kind().in_part(*offer.part, {}, {offer.inside}, from_outside),
-                [&] { return joined(newest_first.subspan(1), search_outer); });
+    const Found found = offer.chain ? in_class(*offer.chain, {}, {offer.inside}, from_outside)
+                                    : kind().in_part(*offer.part, {}, {offer.inside}, from_outside);
+    return join(found, [&] { return joined(newest_first.subspan(1), search_outer); });
   }
 
   OfferIndex* index_;

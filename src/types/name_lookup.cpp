@@ -137,21 +137,17 @@ ValueIds merge_value_ids(Context& cx, ValueIds outer, ValueIds inner) {
   return merged.finish(inner);
 }
 
-SlotIndex::Key overload_key(ValueId value) { return overload_key(value->name, parameter_sort(value->type)); }
+SlotIndex::Key overload_key(ValueId value) { return overload_key(value->name, leading_sort(value->type)); }
 
 bool may_take(ValueId value, std::span<const TypeId> sorts) {
-  const TypeId sort = parameter_sort(value->type);
+  const TypeId sort = leading_sort(value->type);
   return !sort || std::ranges::find(sorts, sort) != sorts.end();
 }
 
-// Whether the value may overlap a function that takes a sort other than its own: it is no function, or it takes what
-// may stand for any type. A function of Int, or of a sort, relates to no function of another sort.
+// Whether the value may overlap one whose type starts with a sort other than its own: its type starts with none, nor
+// with a predefined type, as the predefined `+ : Int >< Int -> Int` does.
 bool may_overlap_other_sorts(ValueId value) {
-  const auto* function = strip_brackets_and_subtypes(value->type).as<type_expr::fun>();
-  if (!function) return true;
-  const TypeExpr parameter = strip_brackets_and_subtypes(function->parameter);
-  if (const auto* name = parameter.as<type_expr::defined>()) return !name->id->definition.is<type_definition::sort>();
-  return parameter.is<type_expr::any>() || parameter.is<type_expr::poly>() || parameter.is<type_expr::named_type>();
+  return !leading_sort(value->type) && !starts_with_predefined(value->type);
 }
 
 // Whether a type overlaps that of an entry. Functions of two sorts that relate to nothing else are told apart at once.
@@ -210,8 +206,8 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values) {
 }
 
 // Those of the entries of `name` that may take an argument of one of the sorts, found through the index of the sorts
-// that functions take; or all of them, when they are too few for that to pay. A function of another sort that stays
-// is tried and fails, as it would have among all.
+// that their types start with; or all of them, when they are too few for that to pay. A function of another sort that
+// stays is tried and fails, as it would have among all.
 ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const TypeId> sorts) {
   if (values.count_named(name, worth_sorting_out + 1) <= worth_sorting_out) return lookup_value_list(name, values);
   SameScopeValues found;
@@ -226,12 +222,13 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std
 }
 
 // Visits the records of a name whose parts declare values under it, newest first, until `visit` returns true: every
-// one, or where sorts are given, those with meanings that may take one of them, and maybe others. A meaning that takes
-// a sort neither overlaps nor hides one that takes another, so in a long chain the others are passed over unread.
+// one, or where sorts are given, those with meanings that may take one of them, and maybe others. A meaning whose type
+// starts with a sort neither overlaps nor hides one whose type starts with another, so in a long chain the others are
+// passed over unread.
 template <class Visit>
 void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const TypeId> sorts, const Visit& visit) {
   const auto offers_values = [](const Offer& offer) {
-    return (offer.kinds & kind_bit<ValueId>) != 0 && offer.part->values().find(offer.inside);
+    return (offer.kinds & kind_bit<ValueId>) != 0 && (offer.chain || offer.part->values().find(offer.inside));
   };
   if (sorts.empty() || offers.size() < worth_sorting_out)
     return for_each_offer(offers, name, [&](const Offer& offer) { return offers_values(offer) && visit(offer); });
@@ -239,7 +236,7 @@ void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const Ty
   keys.push_back(other_kinds_key(name));
   offers.find_keyed<offer_key>(keys, [&](const Offer* offer) {
     if (offer->name != name) return false;
-    return !offer->part || (offers_values(*offer) && visit(*offer));
+    return offer->ends() || (offers_values(*offer) && visit(*offer));
   });
 }
 
@@ -247,30 +244,45 @@ std::span<const TypeId> sort_taken(const TypeId& sort) {
   return sort ? std::span(&sort, 1) : std::span<const TypeId>{};
 }
 
-ValueIds record_meanings(const Offer& record) { return lookup_value_list(record.inside, record.part->values()); }
+// Those of the part's entries, or what the chain offers from outside.
+ValueIds record_meanings(Context& cx, const Offer& record) {
+  if (record.chain) return collect_values_from_outside(cx, Scope{*record.chain}, record.inside);
+  return lookup_value_list(record.inside, record.part->values());
+}
 
 // Whether one of the meanings of the record passes the test. Most records have one, and need no list of them.
 template <class Test>
-bool any_record_meaning(const Offer& record, const Test& test) {
+bool any_record_meaning(Context& cx, const Offer& record, const Test& test) {
+  if (record.chain) return std::ranges::any_of(record_meanings(cx, record), test);
   const Declarations<ValueId> values = record.part->values();
-  if (values.count_named(record.inside, 2) > 1) return std::ranges::any_of(record_meanings(record), test);
+  if (values.count_named(record.inside, 2) > 1) return std::ranges::any_of(record_meanings(cx, record), test);
   return test(values.find(record.inside));
 }
 
 // Whether the type overlaps a meaning of the record, as `type_overlaps_value_ids` of them.
 bool overlaps_record(Context& cx, TypeExpr type, const Offer& record) {
-  return type.is<type_expr::any>() || any_record_meaning(record, TypeOverlap{cx, type});
+  return type.is<type_expr::any>() || any_record_meaning(cx, record, TypeOverlap{cx, type});
 }
 
 // Whether one of the records of a name that are newer than `older`, or any of them if it is null, has a meaning that
 // overlaps the value's.
 bool hidden_by_records(Context& cx, ValueId value, const Offers& offers, IdOrOp name, const Offer* older) {
-  const TypeId sort = parameter_sort(value->type);
+  const TypeId sort = leading_sort(value->type);
   bool hidden = false;
   for_each_value_record(offers, name, sort_taken(sort), [&](const Offer& record) {
     return &record == older || (hidden = overlaps_record(cx, value->type, record));
   });
   return hidden;
+}
+
+// Whether one of the records has a meaning that overlaps the value's, of those whose meanings do not all start with a
+// sort other than the value's.
+bool hidden_by_newer(Context& cx, ValueId value, std::span<const Offer* const> records) {
+  const TypeId sort = leading_sort(value->type);
+  return std::ranges::any_of(records, [&](const Offer* record) {
+    const TypeId common = sort ? common_leading_sort(*record) : nullptr;
+    return (!common || common == sort) && overlaps_record(cx, value->type, *record);
+  });
 }
 
 // Builds the meanings of a name, part by part.
@@ -380,27 +392,41 @@ ValueIds ValueMeanings::part_meanings(const Declarations<ValueId>& values, IdOrO
 
 // As the walk would have joined them: the oldest part inside `outer`, each newer one inside those before, so that a
 // meaning stays unless a newer part has one that overlaps it. Of those that may take the sorts, only they are kept,
-// unless the records are so few that they are merged part by part.
+// unless the records are so few that they are merged part by part. All the meanings of a name that nothing outside the
+// chain offers are kept by the newest record, and a later search reads only the records after the newest kept.
 ValueIds ValueMeanings::offered_in_order(Context& cx, const Entry& records, Sorts sorts) const {
   if (records.offers->size() < worth_sorting_out) return merged_part_by_part(cx, records, sorts);
+  OfferIndex& index = cx.cache.offers;
+  const bool keeps = !sorts.only && records.outer == nothing;
   const auto stays = [&](ValueId value, const Offer* record) {
     return !hidden_by_records(cx, value, *records.offers, records.name, record);
   };
+  std::vector<const Offer*> newer;  // than the newest record kept
+  const Offer* known = nullptr;
   std::vector<std::vector<ValueId>> newest_first;
   const auto add_record = [&](const Offer& record) {
+    if (keeps && index.meanings_through(&record)) {
+      known = &record;
+      return true;
+    }
+    newer.push_back(&record);
     std::vector<ValueId>& staying = newest_first.emplace_back();
-    for (ValueId value : record_meanings(record))
+    for (ValueId value : record_meanings(cx, record))
       if ((!sorts.only || may_take(value, sorts.taken)) && stays(value, &record)) staying.push_back(value);
     return false;
   };
   for_each_value_record(*records.offers, records.name, sorts.only ? sorts.taken : std::span<const TypeId>{},
                         add_record);
+  if (known && newer.empty()) return *index.meanings_through(known);
   ListBuilder<ValueId> found;
-  for (ValueId value : in_order(cx, records.outer, sorts))
-    if (stays(value, nullptr)) found.push_back(value);
+  const ValueIds before = known ? *index.meanings_through(known) : in_order(cx, records.outer, sorts);
+  for (ValueId value : before)
+    if (known ? !hidden_by_newer(cx, value, newer) : stays(value, nullptr)) found.push_back(value);
   for (auto part = newest_first.rbegin(); part != newest_first.rend(); ++part)
     for (ValueId value : *part) found.push_back(value);
-  return found.finish();
+  const ValueIds meanings = found.finish();
+  if (keeps && !newer.empty()) index.keep_meanings(newer.front(), meanings);
+  return meanings;
 }
 
 ValueIds ValueMeanings::merged_part_by_part(Context& cx, const Entry& records, Sorts sorts) const {
@@ -412,7 +438,10 @@ ValueIds ValueMeanings::merged_part_by_part(Context& cx, const Entry& records, S
   ValueIds found = in_order(cx, records.outer, sorts);
   for (auto part = newest_first.rbegin(); part != newest_first.rend(); ++part) {
     const auto meanings = [&](Sorts inner_sorts) {
-      return part_meanings((*part)->part->values(), (*part)->inside, inner_sorts);
+      const Offer& record = **part;
+      if (!record.chain) return part_meanings(record.part->values(), record.inside, inner_sorts);
+      const ValueMeanings chain = find_values_from_outside(cx, Scope{*record.chain}, record.inside);
+      return inner_sorts.only ? chain.taking(cx, inner_sorts.taken) : chain.all(cx);
     };
     found = merged_in_order(cx, found, meanings, sorts);
   }
@@ -459,9 +488,9 @@ bool ValueMeanings::overlap_unhidden(Context& cx, TypeExpr type, Node node, std:
   const std::size_t depth = hiding.size();
   bool found = false;
   if (entry.offers) {
-    const TypeId sort = parameter_sort(type);
+    const TypeId sort = leading_sort(type);
     for_each_value_record(*entry.offers, entry.name, sort_taken(sort), [&](const Offer& record) {
-      return found = any_record_meaning(record, [&](ValueId value) {
+      return found = any_record_meaning(cx, record, [&](ValueId value) {
                return unhidden(value) && !hidden_by_records(cx, value, *entry.offers, entry.name, &record);
              });
     });

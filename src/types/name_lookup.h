@@ -16,8 +16,8 @@ namespace vek {
 // type hides. Outer entries come first.
 using ValueIds = List<ValueId>;
 
-// The sorts of the few typings of an argument, none if one of them is not a sort that relates to nothing but itself:
-// what `ValueMeanings::taking` asks for.
+// The sorts that the few typings of an argument start with, none if one of them starts with no sort that relates to
+// nothing but itself: what `ValueMeanings::taking` asks for.
 class IsolatedSorts {
  public:
   static constexpr std::size_t most = 4;
@@ -42,7 +42,7 @@ IsolatedSorts isolated_sorts_of(const Typings& typings) {
   IsolatedSorts sorts;
   if (typings.size() > sorts.most) return sorts;
   for (const auto& typing : typings)
-    if (!sorts.add(isolated_sort(typing.type))) return {};
+    if (!sorts.add(isolated_leading_sort(typing.type))) return {};
   return sorts;
 }
 
@@ -58,8 +58,8 @@ class ValueMeanings {
   ValueIds all(Context& cx) const { return in_order(cx, root_, {}); }
   ValueIds listed_in(Context& cx, Node node) const { return in_order(cx, node, {}); }
 
-  // Those of `all` that may take an argument whose every typing is one of these sorts, each related to nothing but
-  // itself: a function that takes another sort cannot take it.
+  // Those of `all` that may take an argument whose every typing starts with one of these sorts, each related to nothing
+  // but itself: a function whose parameter starts with another sort cannot take it.
   ValueIds taking(Context& cx, std::span<const TypeId> sorts) const { return in_order(cx, root_, {sorts, true}); }
   // Whether `taking` reads fewer records than `all`: some of the meanings are those of a long chain of `extend`s.
   bool sorted_by_sort() const;

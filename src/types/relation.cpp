@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ast/generic.h"
+#include "env/offers.h"
 #include "types/accesses.h"
 #include "types/coercions.h"
 #include "types/name_lookup.h"
@@ -386,6 +387,11 @@ TypeId isolated_sort(TypeExpr type) { return plain_sort(strip_brackets_and_subty
 TypeId isolated_parameter_sort(TypeExpr type) {
   const auto* function = strip_brackets_and_subtypes(type).as<fun>();
   return function ? isolated_sort(function->parameter) : nullptr;
+}
+
+TypeId isolated_leading_sort(TypeExpr type) {
+  const TypeId sort = leading_sort(type);
+  return sort && !has_coercions(sort) ? sort : nullptr;
 }
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second) {

@@ -82,7 +82,8 @@ class Arguments {
   bool rule_out(const Result& candidate) const { return components_.empty() && takes_none_of(candidate, built_); }
 
   // The sorts of all the alternatives, when they are few and each is a sort that relates to nothing but itself.
-  IsolatedSorts isolated_sorts() const { return components_.empty() ? isolated_sorts_of(built_) : IsolatedSorts{}; }
+  // A tuple starts with its first component: `c0 + c0` takes only the meanings of `+` that may take c0 first.
+  IsolatedSorts isolated_sorts() const { return isolated_sorts_of(components_.empty() ? built_ : components_.front()); }
 
   // Those that may fit the parameter, in their order: all that are built, or those of the tuple that fit, which are
   // built into `fitting`.
@@ -164,12 +165,17 @@ Results apply_argument_group(Context& cx, Pos pos, const Results& functions, Lis
   return results;
 }
 
+// Those of the meanings that may take the typed argument, or all when it starts with no sort that tells them apart.
+ValueIds meanings_taking(Context& cx, const ValueMeanings& meanings, const Arguments& arguments) {
+  const IsolatedSorts sorts = arguments.isolated_sorts();
+  return sorts.empty() ? meanings.all(cx) : meanings.taking(cx, sorts.sorts());
+}
+
 // `load(db(i))`, where many records share the field `load`: of the meanings, only those that may take the argument
 // are put in order, once it is typed.
 Results apply_value_name(Context& cx, Pos pos, const ValueMeanings& meanings, List<ValueExpr> exprs) {
   const Arguments arguments = check_argument_group(cx, exprs);
-  const IsolatedSorts sorts = arguments.isolated_sorts();
-  const ValueIds candidates = sorts.empty() ? meanings.all(cx) : meanings.taking(cx, sorts.sorts());
+  const ValueIds candidates = meanings_taking(cx, meanings, arguments);
   Results results = resolve_application(cx, pos, candidates, arguments);
   if (results.empty() && !meanings.empty() && !arguments.empty())
     report_unfit_arguments(cx, pos, exprs, arguments, value_ids_to_results(meanings.all(cx)));
@@ -188,24 +194,31 @@ Results apply_first_group(Context& cx, const value_expr::application& applicatio
 
 enum class Fixity : std::uint8_t { prefix, infix };
 
-// Where the run has given an operator no meaning of the user's, as most runs give none, its predefined meanings are
-// all that the walk through the scope could find.
-ValueIds operator_meanings(Context& cx, Pos pos, Op op) {
-  const ValueIds predefined = cx.predefined.builtin_op_ids(op);
-  if (!predefined.empty() && cx.names_met.only_predefined(op)) return predefined;
-  return lookup_value_name(cx, pos, name::name{pos, op});
-}
-
-Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands) {
-  const ValueIds meanings = operator_meanings(cx, pos, op);
-  Results results = resolve_application(cx, pos, meanings, operands);
+// The candidates applied to the operands; where none fits, the message lists every meaning, which `all` gives.
+template <class All>
+Results apply_operator_meanings(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands,
+                                ValueIds candidates, const All& all) {
+  Results results = resolve_application(cx, pos, candidates, operands);
   const bool infix = fixity == Fixity::infix;
-  if (results.empty() && !meanings.empty() && !operands.empty())
+  if (!results.empty() || operands.empty()) return results;
+  if (const ValueIds meanings = all(); !meanings.empty())
     cx.error(pos) << (infix ? "Argument types " : "Argument type ")
                   << (infix ? print_products_or : print_results_or)(operands.shown(), operands.beyond_shown())
                   << "\nincompatible with " << op << " type "
                   << print_entry_types_or(std::vector(meanings.begin(), meanings.end()));
   return results;
+}
+
+// Where the run has given an operator no meaning of the user's, as most runs give none, its predefined meanings are
+// all that the walk through the scope could find. Otherwise it is applied as a value name is: `c0 + c0`, where every
+// part of a long chain of `extend`s declares its own `+`, reads the meanings that may take c0.
+Results apply_operator(Context& cx, Pos pos, Op op, Fixity fixity, const Arguments& operands) {
+  const ValueIds predefined = cx.predefined.builtin_op_ids(op);
+  if (!predefined.empty() && cx.names_met.only_predefined(op))
+    return apply_operator_meanings(cx, pos, op, fixity, operands, predefined, [&] { return predefined; });
+  const ValueMeanings meanings = find_value_meanings(cx, pos, name::name{pos, op});
+  return apply_operator_meanings(cx, pos, op, fixity, operands, meanings_taking(cx, meanings, operands),
+                                 [&] { return meanings.all(cx); });
 }
 
 List<Typing> parameter_typings(LambdaParameter parameter) {

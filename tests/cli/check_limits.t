@@ -296,20 +296,139 @@ the meanings of every part.
   $ grep more U.out
   8936 more alternatives
 
-Under `-c`, each application is resolved among the meanings that take its argument's sort, not among those of every
-part: nine thousand parts, each with a condition, and their conditions in the order of the parts.
+An operator declared in every part of such a chain, `+` on each part's sort, is chosen among the meanings that may
+take its first operand, and a predefined meaning is held only against those that may overlap it: the duplicate of the
+first part's `+` is found, an operand that no meaning takes lists the meanings of every part, and one that fits only
+another result is told so.
 
   $ python3 - <<EOF
-  > parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}), z{k} : Nat = f(c{k}) end"
+  > parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = c{k} + c{k} end"
   >          for k in range(9000)]
-  > body = "extend " * 8999 + parts[0] + "".join(f" with {p}" for p in parts[1:])
-  > open("C.vek", "w").write(f"scheme C = {body}\n")
+  > last = {"O": [], "D": ["value + : T0 >< T0 -> T0"], "U": ["type S value s : S, z : S = s + s"],
+  >         "R": ["value i : Int = 1 + 2, b : Bool = c0 + c0"]}
+  > for name, extra in last.items():
+  >     chain = parts + [f"class {text} end" for text in extra]
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
   > EOF
-  $ timeout 10 vekck -c C.vek > C.out 2>&1; echo "$?: $(tail -1 C.out)"
-  0: vekck completed: 9000 confidence conditions generated
-  $ grep -A2 CC: C.out | sed -n '3p;$p'
+  $ for m in O D U R; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
+  O 0: Finished O
+  vekck completed with no errors
+  D 0: D.vek:1:1005924: Value identifier + defined twice with type T0 >< T0 -> T0
+  Finished D
+  U 0: U.vek:1:1005950: Argument types S and S
+  incompatible with + type Int >< Int -> Int or
+  R 0: R.vek:1:1005952: Expected type Bool
+  found type T0
+  $ grep more U.out
+  8940 more types
+
+A name declared with one type in every part and used in each, as `g : Int` with `y1 : Int = g`, is read at each use
+only in the parts after those read last, and so where the parts come two at a time in chains of their own, nested
+to the right: each part's `g` is reported against the one that it hides, in eighteen thousand parts too.
+
+  $ python3 - <<EOF
+  > part = lambda k: f"class value g : Int, y{k} : Int = g end"
+  > for name, items in (("P", [part(k) for k in range(9000)]),
+  >                     ("Q", [f"extend {part(2 * k)} with {part(2 * k + 1)}" for k in range(9000)])):
+  >     body = "extend " * (len(items) - 1) + items[0] + "".join(f" with {p}" for p in items[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ for m in P Q; do timeout 20 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(grep -c 'g defined twice with type Int' $m.out)"; done
+  P 0: 8999
+  Q 0: 26998
+  $ sed -n 2,3p Q.out; tail -1 Q.out
+  Q.vek:1:63067: Value identifier g defined twice with type Int
+  Q.vek:1:63160: Value identifier g defined twice with type Int
+  vekck completed: 26998 error messages generated
+
+Under `-c`, each application is resolved among the meanings that take its argument's sort, not among those of every
+part, and so is an operator that each part declares and applies, `c1 + c1` with its own `+`, as checking chose it:
+nine thousand parts, each with a condition, and their conditions in the order of the parts.
+
+  $ python3 - <<EOF
+  > values = {"C": "f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}), z{k} : Nat = f(c{k})",
+  >           "K": "+ : T{k} >< T{k} -> Int, c{k} : T{k}, d{k} : Nat = c{k} + c{k}"}
+  > for name, declared in values.items():
+  >     parts = [f"class type T{k} value {declared.format(k=k)} end" for k in range(9000)]
+  >     body = "extend " * 8999 + parts[0] + "".join(f" with {p}" for p in parts[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ for m in C K; do timeout 10 vekck -c $m.vek > $m.out 2>&1; echo "$m $?: $(tail -1 $m.out)"; grep -A2 CC: $m.out | sed -n '3p;$p'; done
+  C 0: vekck completed: 9000 confidence conditions generated
   f(c0) >= 0
   f(c8999) >= 0
+  K 0: vekck completed: 9000 confidence conditions generated
+  c0 + c0 >= 0
+  c8999 + c8999 >= 0
+
+Meanings whose types only start with a sort, as a product, a set, a map or a function of it does, are told apart by
+that sort too: nine thousand parts, each declaring four of them and applying two, and a last part that repeats two of
+the first parts' meanings, which are found; under `-c`, the conditions of every part, in order.
+
+  $ python3 - <<EOF
+  > parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, f : T{k}-set >< Int -> Int, m : (T{k} -~m-> Int) -> Int,"
+  >          f" q : (T{k} -> Int) -> Int, c{k} : T{k}, y{k} : Nat = f({{c{k}}}, 1), z{k} : Nat = m([c{k} +> 1]) end"
+  >          for k in range(9000)]
+  > for name, chain in {"P": parts + ["class value + : T0 >< T0 -> T0, q : (T1 -> Int) -> Int end"], "Q": parts}.items():
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ timeout 10 vekck P.vek > P.out 2>&1; echo "$?: $(tail -1 P.out)"; sed -n '2,3p' P.out
+  0: vekck completed: 2 error messages generated
+  P.vek:1:2037614: Value identifier q defined twice with type (T1 -> Int) -> Int
+  P.vek:1:2037594: Value identifier + defined twice with type T0 >< T0 -> T0
+  $ timeout 10 vekck -c Q.vek > Q.out 2>&1; echo "$?: $(tail -1 Q.out)"
+  0: vekck completed: 18000 confidence conditions generated
+  $ grep -A2 CC: Q.out | sed -n '3p;$p'
+  f({c0}, 1) >= 0
+  m([c8999 +> 1]) >= 0
+
+So are those whose types name an abbreviation there, by the sort that it starts with: `f : A0 -> Int`, where
+`A0 = T0 >< Int`, starts with `T0`, and a last part that declares `f : T0 >< Int -> Int` repeats it.
+
+  $ python3 - <<EOF
+  > parts = [f"class type T{k}, A{k} = T{k} >< Int value f : A{k} -> Int, c{k} : A{k}, y{k} : Int = f(c{k}) end"
+  >          for k in range(9000)]
+  > for name, extra in (("A", []), ("B", ["value f : T0 >< Int -> Int"])):
+  >     chain = parts + [f"class {text} end" for text in extra]
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ for m in A B; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2p $m.out)"; done
+  A 0: Finished A
+  B 0: B.vek:1:1044144: Value identifier f defined twice with type T0 >< Int -> Int
+
+A chain whose parts come three at a time in chains of their own, nested to the right, is searched as one even where
+the meanings of a group are not those of its parts searched one after another: where two parts of a group declare
+`g : Int`, the last of them hides the other but not those of the groups before; where a renaming around two parts of
+a group gives their `g` another name, it ends only theirs. Nine thousand parts of each, every message of the first and
+the conditions of the second.
+
+  $ cat > groups.py <<EOF
+  > def chain(items):
+  >     return "extend " * (len(items) - 1) + items[0] + "".join(f" with {p}" for p in items[1:])
+  > def grouped(parts, around=""):
+  >     return chain([f"extend {parts[k]} with {around}extend {parts[k + 1]} with {parts[k + 2]}"
+  >                   for k in range(0, 9000, 3)])
+  > parts = [f"class type T{k} value f : T{k} -> Int" + (", g : Int" if k % 3 != 1 else "") +
+  >          f", c{k} : T{k}, y{k} : Int = f(c{k}) end" for k in range(9000)]
+  > open("G.vek", "w").write(f"scheme G = {grouped(parts)}\n")
+  > parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Nat = f(c{k})" +
+  >          (f", g : T{k} -> Int, z{k} : Nat = g(c{k})" if k % 3 != 1 else "") + " end" for k in range(9000)]
+  > open("R.vek", "w").write(f"scheme R = {grouped(parts, 'use h for g in ')}\n")
+  > EOF
+  $ python3 groups.py
+  $ timeout 10 vekck G.vek > G.out 2>&1; echo "$?: $(tail -1 G.out)"; sed -n 2p G.out
+  0: vekck completed: 8998 error messages generated
+  G.vek:1:21203: Value identifier g defined twice with type Int
+  $ grep -v -c 'Value identifier g defined twice with type Int' G.out
+  3
+  $ timeout 10 vekck -c R.vek > R.out 2>&1; echo "$?: $(tail -1 R.out)"
+  0: vekck completed: 15000 confidence conditions generated
+  $ grep -A2 CC: R.out | sed -n '3p;$p'
+  f(c0) >= 0
+  g(c8999) >= 0
 
 A message lists at most 64 alternatives, then how many more there are, so that a tuple of many typings, or a name
 of many meanings, does not write a message without bound: the first message of each module, its line that counts

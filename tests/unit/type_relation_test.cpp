@@ -8,6 +8,7 @@
 
 #include "ast/generic.h"
 #include "env/context.h"
+#include "env/offers.h"
 #include "types/matching.h"
 #include "types/relation.h"
 #include "types/shapes.h"
@@ -158,6 +159,34 @@ TEST_F(TypeRelation, PutsTypesThatOverlapInOneClassOrInNone) {
   EXPECT_NE(overlap_class(pair(a, b)), overlap_class(product{{integer, integer, integer}}));
   EXPECT_EQ(overlap_class(abbreviation(abbreviation(a))), overlap_class(a));
   for (const TypeExpr open : {undefined_name(), TypeExpr(any{}), TypeExpr(poly{1})}) EXPECT_FALSE(overlap_class(open));
+}
+
+// The meanings of a name across a chain of `extend`s are kept apart by the sort that their types start with: two
+// types that start with two sorts must never overlap, whatever the unions above the sorts.
+TEST_F(TypeRelation, NeverOverlapsTypesThatStartWithTwoSorts) {
+  const TypeExpr to_int = function(pair(a, integer), FunctionArrow::total, integer);
+  // clang-format off
+  const std::vector<TypeExpr> types{
+      a, b, u, integer, unit{}, text{}, pair(a, integer), pair(b, a), pair(integer, a), pair(pair(a, b), integer),
+      product{{a, integer, integer}}, set(a), infset(b), set(pair(b, integer)), fin_list{a}, infin_list{b},
+      fin_map{a, integer}, infin_map{b, integer}, fin_map{integer, a}, function(a, FunctionArrow::total, integer),
+      function(b, FunctionArrow::partial, a), function(u, FunctionArrow::total, a), to_int,
+      function(to_int, FunctionArrow::total, truth), function(set(b), FunctionArrow::total, integer),
+      bracket{pair(b, integer)}, abbreviation(a), pair(abbreviation(b), integer), set(abbreviation(a)),
+      undefined_name(), pair(undefined_name(), integer), any{}, pair(any{}, integer), poly{1}, set(poly{1})};
+  // clang-format on
+  for (const TypeExpr first : types)
+    for (const TypeExpr second : types) {
+      const TypeId one = leading_sort(first), other = leading_sort(second);
+      EXPECT_FALSE(one && other && one != other && overlap(first, Direction::nil, second));
+    }
+  EXPECT_EQ(leading_sort(function(to_int, FunctionArrow::total, truth)), a_id);
+  EXPECT_EQ(leading_sort(infin_map{b, integer}), b_id);
+  EXPECT_EQ(leading_sort(pair(integer, a)), nullptr);
+  EXPECT_EQ(leading_sort(abbreviation(a)), a_id);
+  EXPECT_EQ(leading_sort(pair(abbreviation(b), integer)), b_id);
+  for (const TypeExpr open : {pair(undefined_name(), integer), set(poly{1}), TypeExpr(any{})})
+    EXPECT_EQ(leading_sort(open), nullptr);
 }
 
 TEST_F(TypeRelation, SeesShapesThroughNamesAndAny) {
