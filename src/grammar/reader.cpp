@@ -56,7 +56,8 @@ void Reader::note_context_modules(List<ContextItem> context) {
 }
 
 TypeExpr Reader::type_named(Name name) const {
-  if (name.is<name::name>() && is_predefined_time(name_id(name).as_ident().value_or(Ident()))) return type_expr::time{};
+  const bool may_be_time = settings_.time_enabled && name.is<name::name>();  // a name is looked at only under -t
+  if (may_be_time && is_predefined_time(name_id(name).as_ident().value_or(Ident()))) return type_expr::time{};
   return type_expr::named_type{name};
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ranges>
 #include <span>
 #include <string_view>
 
@@ -71,8 +72,8 @@ class Reader {
     if (parts.empty()) return {scanner_.scanner_position().point, 0, false};
     Location phrase = parts[0];
     Location deepest = parts[0];
-    for (const Location& part : parts.subspan(1)) {
-      if (!phrase.is_fixed_token() && part.is_fixed_token()) phrase = part;
+    for (const Location& part : parts | std::views::reverse) {  // from the last, so the first keyword or symbol stays
+      if (part.is_fixed_token()) phrase = part;
       deepest = deeper(deepest, part);
     }
     const int depth = deepest.depth();
