@@ -153,12 +153,21 @@ def left_chain(parts):
     return "extend " * (len(parts) - 1) + parts[0] + "".join(f" with {p}" for p in parts[1:])
 
 
+def left_chain_module(parts):
+    """A scheme TOP whose class is the parts as a chain of `extend`s to the left."""
+    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+
+
+def left_chain_of(n, part):
+    """The same of n parts, part(k) the k-th."""
+    return left_chain_module([part(k) for k in range(n)])
+
+
 def extend_without_sorts(n):
     """A chain of n parts to the left, each declaring values of four names whose parameters only start with a sort of
     its own: a product, a set, a map and a function."""
-    parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, f : T{k}-set -> Int, m : T{k} -m-> Int, "
-             f"q : (T{k} -> Int) -> Int end" for k in range(n)]
-    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+    return left_chain_of(n, lambda k: f"class type T{k} value + : T{k} >< T{k} -> T{k}, f : T{k}-set -> Int, "
+                                      f"m : T{k} -m-> Int, q : (T{k} -> Int) -> Int end")
 
 
 def extend_groups(n):
@@ -167,7 +176,7 @@ def extend_groups(n):
     parts = [f"class type T{k} value f : T{k} -> Int" + (", g : Int" if k % 3 != 1 else "") +
              f", c{k} : T{k}, y{k} : Int = f(c{k}) end" for k in range(n)]
     groups = [f"extend {parts[k]} with extend {parts[k + 1]} with {parts[k + 2]}" for k in range(0, n - 2, 3)]
-    return {"TOP": f"scheme TOP = {left_chain(groups)}\n"}
+    return left_chain_module(groups)
 
 
 def extend_renamed_groups(n):
@@ -177,34 +186,30 @@ def extend_renamed_groups(n):
              (f", g : T{k} -> Int, z{k} : Nat = g(c{k})" if k % 3 != 1 else "") + " end" for k in range(n)]
     groups = [f"extend {parts[k]} with use h for g in extend {parts[k + 1]} with {parts[k + 2]}"
               for k in range(0, n - 2, 3)]
-    return {"TOP": f"scheme TOP = {left_chain(groups)}\n"}
+    return left_chain_module(groups)
 
 
 def extend_operators(n):
     """A chain of n parts to the left, each declaring `+` on a sort of its own and applying it."""
-    parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = c{k} + c{k} end"
-             for k in range(n)]
-    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+    return left_chain_of(n, lambda k: f"class type T{k} value + : T{k} >< T{k} -> T{k}, c{k} : T{k}, "
+                                      f"d{k} : T{k} = c{k} + c{k} end")
 
 
 def extend_one_type(n):
     """A chain of n parts to the left, each declaring `g : Int` and using it: each `g` but the first is reported."""
-    parts = [f"class value g : Int, y{k} : Int = g end" for k in range(n)]
-    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+    return left_chain_of(n, lambda k: f"class value g : Int, y{k} : Int = g end")
 
 
 def extend_abbreviations(n):
     """A chain of n parts to the left, each applying `f` on an abbreviation of a product that starts with its sort."""
-    parts = [f"class type T{k}, A{k} = T{k} >< Int value f : A{k} -> Int, c{k} : A{k}, y{k} : Int = f(c{k}) end"
-             for k in range(n)]
-    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+    return left_chain_of(n, lambda k: f"class type T{k}, A{k} = T{k} >< Int value f : A{k} -> Int, c{k} : A{k}, "
+                                      f"y{k} : Int = f(c{k}) end")
 
 
 def extend_sorts_second(n):
     """A chain of n parts to the left, each declaring `+ : Int >< Tk -> Tk` and applying it: the types start alike."""
-    parts = [f"class type T{k} value + : Int >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = 1 + c{k} end"
-             for k in range(n)]
-    return {"TOP": f"scheme TOP = {left_chain(parts)}\n"}
+    return left_chain_of(n, lambda k: f"class type T{k} value + : Int >< T{k} -> T{k}, c{k} : T{k}, "
+                                      f"d{k} : T{k} = 1 + c{k} end")
 
 
 # family, options, small size; the large size is four times the small one
