@@ -36,13 +36,36 @@ class SlotIndex {
   Slot newest(Key key) const { return cells_[cell_of(key)].newest; }
   Slot before(Slot slot) const { return earlier_[slot]; }
 
+  // The newest slot of a key below `bound`, of those indexed, which a short view of a long store asks for: a walk that
+  // passes over many newer slots lays jumps along the slots of every key, on `heap`, and walks that follow take steps
+  // logarithmic in the slots of the key. An index that no such walk reads has no jumps.
+  [[gnu::always_inline]] Slot newest_below(Key key, Slot bound, Heap& heap) {
+    const Slot slot = newest(key);
+    return slot == no_slot || slot < bound ? slot : skip_to_below(slot, bound, heap);
+  }
+
  private:
   struct Cell {
     Key key;
     Slot newest;  // `no_slot` in a free cell
   };
+  // From a slot to an earlier one of its key, so that the lengths of the jumps along a list, oldest first, run as
+  // 1, 1, 3, 1, 1, 3, 7, ...: any slot of the list is reached in steps logarithmic in its length. The oldest slot
+  // jumps to itself.
+  struct Jump {
+    Slot to;
+    std::uint32_t depth;  // slots of the key before this one
+  };
+  static constexpr std::uint32_t skips_worth_jumps = 32;
 
   void catch_up(Slot count, FunctionRef<Key(Slot)> key_of);
+  Slot skip_to_below(Slot slot, Slot bound, Heap& heap);
+  void lay_jumps(Heap& heap);
+  void lay_jump(Slot slot);
+  Slot step_below(Slot slot, Slot bound) const {
+    const Slot far = jumps_[slot].to;
+    return far < slot && far >= bound ? far : earlier_[slot];
+  }
 
   // The cell of the key, or the free one where it belongs. At most half the cells are taken. Keys that differ only in
   // their last three bits start from one line of cells: names are numbered as they first occur, and those declared
@@ -56,6 +79,7 @@ class SlotIndex {
 
   Cell* cells_ = nullptr;
   Slot* earlier_ = nullptr;  // by slot
+  Jump* jumps_ = nullptr;    // by slot, as long as `earlier_`, once a walk has skipped many
   Slot capacity_ = 0;        // of cells, twice that of `earlier_`
   Slot covered_ = 0;
 };
@@ -132,12 +156,8 @@ class Declarations {
     }
     SlotIndex& index = store_->by_kind;
     index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); }, *store_->heap);
-    const auto in_view = [&](Slot slot) {
-      while (slot != SlotIndex::no_slot && slot >= size_) slot = index.before(slot);
-      return slot;
-    };
     SmallVector<Slot, 4> next;  // of each key, the newest slot not yet visited
-    for (const Key key : keys) next.push_back(in_view(index.newest(key)));
+    for (const Key key : keys) next.push_back(index.newest_below(key, size_, *store_->heap));
     for (;;) {
       Slot* newest = nullptr;
       for (Slot& slot : next)
@@ -218,8 +238,9 @@ class Declarations {
     }
     SlotIndex& index = store_->*which;
     index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); }, *store_->heap);
-    for (Slot slot = index.newest(key); slot != SlotIndex::no_slot; slot = index.before(slot))
-      if (slot < size_ && accept(slot)) return slot;
+    for (Slot slot = index.newest_below(key, size_, *store_->heap); slot != SlotIndex::no_slot;
+         slot = index.before(slot))
+      if (accept(slot)) return slot;
     return SlotIndex::no_slot;
   }
 

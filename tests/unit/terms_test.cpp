@@ -94,6 +94,27 @@ TEST_F(Terms, DeclarationsFindTheirEntriesWhileALargeIndexGrows) {
   EXPECT_EQ(views[40000].find_at(Pos{39999})->position, Pos{39999});
 }
 
+// Every view of a long store finds the newest entry of a name below its end, whether its search passes over few newer
+// entries of the name or so many that the index lays jumps along them, and the jumps hold while the store grows.
+TEST_F(Terms, ShortViewsOfALongStoreFindTheNewestEntryOfANameInView) {
+  const Ident shared = numbered_name("t", 0);  // every third entry's
+  const auto entry = [&](int n) {
+    return new_type_id(Pos{static_cast<std::uint32_t>(n)}, n % 3 == 0 ? shared : numbered_name("t", n));
+  };
+  const auto newest_shared_below = [](int k) { return k == 0 ? -1 : (k - 1) / 3 * 3; };
+  const auto found = [&](const Declarations<TypeId>& view) {
+    const TypeId newest = view.find(shared);
+    return newest ? static_cast<int>(newest->position.point) : -1;
+  };
+  std::vector<Declarations<TypeId>> views{{}};
+  for (const int size : {3000, 9000}) {
+    for (int n = static_cast<int>(views.size()) - 1; n < size; ++n) views.push_back(views.back().with(entry(n)));
+    EXPECT_EQ(found(views[size]), newest_shared_below(size));
+    for (int k = 0; k <= size; ++k) ASSERT_EQ(found(views[k]), newest_shared_below(k)) << "view of " << k;
+  }
+  EXPECT_EQ(views[100].count_named(shared, 1000), 34u);
+}
+
 // A view that grows, or is first searched, on a scratch heap leaves its store as the scratch heap found it: neither the
 // array nor the index that the older views read may be on the heap that ends.
 TEST_F(Terms, DeclarationsOfAnOlderHeapOutliveAScratchHeap) {
