@@ -34,7 +34,8 @@ test:
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 # Fuzzes every job on FUZZ_WORKERS cores for FUZZ_SECONDS, by token mutations of the seeds and by specifications that
-# the grammar derives, and holds each run to a cost linear in its input; what it finds is left in $(BUILD)-fuzz/findings.
+# the grammar derives, and holds each run to a time and memory linear in its input and output, and its output to the
+# square of its input; what it finds is left in $(BUILD)-fuzz/findings.
 # The fuzzer works in a folder of its own, so it is given whole paths.
 FUZZ_SECONDS ?= 1200
 FUZZ_WORKERS ?= $(JOBS)

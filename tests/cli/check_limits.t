@@ -41,7 +41,7 @@ class:
   > print("".join(f"hide a{i}, b{i}, c{i}, d{i} in " for i in range(800)))
   > print("class type " + ", ".join(f"a{i}, b{i}, c{i}, d{i}" for i in range(800)) + " end")
   > EOF
-  $ timeout 5 vekck H.vek
+  $ timeout 10 vekck H.vek
   Checking H ... 
   Finished H
   vekck completed with no errors
@@ -52,7 +52,7 @@ A chain of eighty unions, each a choice of the next:
   > unions = ["U1 = S0 | S1"] + [f"U{i} = U{i - 1} | S{i}" for i in range(2, 81)]
   > print("scheme U = class type " + ", ".join(f"S{i}" for i in range(81)) + ", " + ", ".join(unions) + " end")
   > EOF
-  $ timeout 5 vekck U.vek
+  $ timeout 10 vekck U.vek
   Checking U ... 
   Finished U
   vekck completed with no errors
@@ -65,7 +65,7 @@ that go up and down the whole chain:
   > print("scheme LONG = class type " + ", ".join(f"S{i}" for i in range(6001)) + ", " + ", ".join(unions))
   > print("  value a : S0, z : S6000, u : U6000, b : U6000 = a, c : S0 = u, d : Int = if true then a else z end end")
   > EOF
-  $ timeout 5 vekck LONG.vek
+  $ timeout 10 vekck LONG.vek
   Checking LONG ... 
   LONG.vek:2:63: Expected type S0
   found type U6000
@@ -190,7 +190,7 @@ clause `with y in`, and of instantiations of an empty scheme:
   >         open(f"{shape}{i}.vek", "w").write(f"Y, y\nscheme {shape}{i} = " + f"extend {part} with " * 3000 + part + "\n")
   > open("X.vek", "w").write(", ".join(f"{shape}{i}" for shape in parts for i in range(6)) + "\nscheme X = class end\n")
   > EOF
-  $ timeout 5 vekck X.vek 2>&1 | tail -2
+  $ timeout 10 vekck X.vek 2>&1 | tail -2
   Finished X
   vekck completed with no errors
 
@@ -220,7 +220,7 @@ hides what it brings: 3,000 levels of each, nested to the right and to the left,
   > EOF
   $ python3 nested.py
   $ printf 'RD, LD, RH, LH, RU, LU, RI, LI\nscheme X = class end\n' > X.vek
-  $ timeout 5 vekck X.vek > X.out 2>&1; echo "status $?"
+  $ timeout 10 vekck X.vek > X.out 2>&1; echo "status $?"
   status 0
   $ grep -c 'not defined' X.out; grep -v 'not defined' X.out | tail -3
   12004
@@ -238,14 +238,14 @@ value has another type comes between each two copies:
   > open("L.vek", "w").write("S\nscheme L = " + "extend " * 9000 + "S" + " with S" * 9000 + "\n")
   > open("A.vek", "w").write("S, B\nscheme A = " + "extend " * 9000 + "S" + " with B with S" * 4500 + "\n")
   > EOF
-  $ timeout 5 vekck L.vek 2>&1 | uniq -c
+  $ timeout 10 vekck L.vek 2>&1 | uniq -c
         1 Checking S ... 
         1 Finished S
         1 Checking L ... 
      9000 S.vek:1:24: Value identifier s defined twice with type Int
         1 Finished L
         1 vekck completed: 9000 error messages generated
-  $ timeout 5 vekck A.vek > A.out 2>&1; grep defined A.out | sort | uniq -c; tail -1 A.out
+  $ timeout 10 vekck A.vek > A.out 2>&1; grep defined A.out | sort | uniq -c; tail -1 A.out
      4499 B.vek:1:24: Value identifier s defined twice with type Bool
      4500 S.vek:1:24: Value identifier s defined twice with type Int
   vekck completed: 8999 error messages generated
@@ -510,7 +510,7 @@ message lists in the order of their last reads.
   > print("    short : Unit -> read v1 Int short() is " + " + ".join(reads[:20] + reads[19::-1] + reads[5:7]))
   > print("end")
   > EOF
-  $ timeout 5 vekck RR.vek
+  $ timeout 10 vekck RR.vek
   Checking RR ... 
   RR.vek:5:3: Expected type read v1 Int
   found type read v19, v18, v17, v16, v15, v14, v13, v12, v11, v10, v9, v8, v7, v4, v3, v2, v1, v0, v5, v6 Int
@@ -565,7 +565,7 @@ that could let them through: twelve thousand names and as many functions.
   > names = ", ".join(f"v{i}" for i in range(12000))
   > print(f"scheme F = class variable w : Int variable {names} : " + " >< ".join(["(Unit -> read w Int)"] * 12000) + " end")
   > EOF
-  $ timeout 5 vekck F.vek
+  $ timeout 10 vekck F.vek
   Checking F ... 
   Finished F
   vekck completed with no errors

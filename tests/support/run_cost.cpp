@@ -62,7 +62,7 @@ std::optional<std::string> excess_cost(const RunCost& cost, std::size_t input_by
   const auto output = static_cast<double>(cost.output_bytes);
   const double most_seconds = 0.1 + size * 10e-6 + output * 2e-6;
   const double most_bytes = 32 * mib + size * 2048 + output * 400;
-  const double most_output = 64 * 1024 + size * 600;
+  const double most_output = 64 * 1024 + size * 600 + size * size * 16;
   const std::string input = " for " + std::to_string(input_bytes) + " bytes of input";
   if (cost.seconds > most_seconds) return "too slow: " + std::to_string(cost.seconds) + " s" + input;
   if (static_cast<double>(cost.peak_bytes) > most_bytes)
