@@ -114,7 +114,7 @@ TypeExpr typing_type(Typing typing) {
 
 TypeExpr typings_type(List<Typing> typings) { return type_expr::product{map_list(typings, typing_type)}; }
 
-// A part is searched by name, which it is indexed by already.
+// A local scope is a list, read in order; a part is searched through its indexes.
 ValueId entered_value(const Context& cx, const binding::single& name) {
   if (!cx.scope.locals.empty()) return find_value_id_at_pos(name.pos, cx.scope.locals.front());
   return cx.scope.basic().values().find_named_at(name.id, name.pos);
