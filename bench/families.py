@@ -43,6 +43,13 @@ def overloads(n):
     return {"TOP": f"scheme TOP =\nclass\n{types}{values}end\n"}
 
 
+def applied_overloads(n):
+    """n values of one name, each on a type of its own and applied to a constant of that type."""
+    types = grouped("type", [f"    T{i}" for i in range(n)])
+    values = grouped("value", [f"    f : T{i} -> Int, c{i} : T{i}, y{i} : Int = f(c{i})" for i in range(n)])
+    return {"TOP": f"scheme TOP =\nclass\n{types}{values}end\n"}
+
+
 def nested_hide(n):
     """An object of n values, each hidden by a `hide` of its own."""
     hides = "".join(f"hide x{i} in\n" for i in range(n))
@@ -214,8 +221,8 @@ def extend_sorts_second(n):
 
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
-    (nested_with, [], 250), (overloads, [], 5000), (nested_hide, [], 500), (chained_schemes, [], 150),
-    (ambiguous_arguments, [], 8), (union_chain, [], 800), (union_choice, [], 2000),
+    (nested_with, [], 250), (overloads, [], 5000), (applied_overloads, ["-c"], 5000), (nested_hide, [], 500),
+    (chained_schemes, [], 150), (ambiguous_arguments, [], 8), (union_chain, [], 800), (union_choice, [], 2000),
     (self_extension, [], 750), (record_fields, ["-c"], 1000),
     (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
     (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000), (extend_overloads, [], 2000),

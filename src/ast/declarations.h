@@ -181,6 +181,16 @@ class Declarations {
   Id find_at(Pos pos) const {
     return search<position_key>(&Store::by_position, pos.point, [](Id) { return true; });
   }
+  // The newest entry of this name declared at this position; null if there is none. Most names have one entry, which
+  // is the newest; the entries of a name that many share are told apart by the index by position, made only then.
+  Id find_named_at(IdOrOp name, Pos pos) const {
+    const Id newest = find(name);
+    if (!newest || newest->position == pos) return newest;
+    const auto declared_there = [&](Id entry) { return entry->position == pos; };
+    if (count_named(name, worth_indexing + 1) <= worth_indexing) return find_if(name, declared_there);
+    return search<position_key>(&Store::by_position, pos.point,
+                                [&](Id entry) { return name_key(entry) == name.number() && declared_there(entry); });
+  }
   // The newest entry of this name that `accept` takes; null if there is none.
   template <class Accept>
   Id find_if(IdOrOp name, Accept accept) const {

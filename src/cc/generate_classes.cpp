@@ -14,7 +14,7 @@ namespace vek {
 namespace {
 
 ValueId entry_at(const Context& cx, const binding::single& name) {
-  const ValueId id = defined_value(cx, name);
+  const ValueId id = entered_value(cx, name);
   if (!id) no_rule_applicable();
   return id;
 }
@@ -56,7 +56,7 @@ class Generation final : public ClassPass {
 
   void generate_typing(Typing typing) const {
     const binding::single* name = single_binding(typing);
-    if (const ValueId id = name ? defined_value(cx, *name) : nullptr) cc_generate_type_expr(cx, id->type);
+    if (const ValueId id = name ? entered_value(cx, *name) : nullptr) cc_generate_type_expr(cx, id->type);
   }
 
   // The expression comes as `e : T`, whose walk gives the conditions of T and that e lies in T. Of a product binding,

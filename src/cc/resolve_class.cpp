@@ -30,7 +30,7 @@ void resolve_def(Context& cx, TypeDef def) {
 // ---- Values
 
 ValueId entry_at(const Context& cx, const binding::single& name) {
-  const ValueId id = defined_value(cx, name);
+  const ValueId id = entered_value(cx, name);
   if (!id) no_rule_applicable();
   return id;
 }
@@ -45,7 +45,7 @@ void store(Context& cx, const binding::single& name, ValueDefinition definition)
 
 void resolve_def(Context& cx, const value_def::typing& def) {
   if (const auto* name = single_binding(def.typing))
-    if (const ValueId id = defined_value(cx, *name)) resolve_entry_type(cx, id);
+    if (const ValueId id = entered_value(cx, *name)) resolve_entry_type(cx, id);
 }
 
 // `(a, b) : Int >< Int = e` gives a the definition `let (a, b) = e : Int >< Int in a end`.
@@ -204,11 +204,6 @@ class ResolutionPass final : public ClassPass {
 };
 
 }  // namespace
-
-ValueId defined_value(const Context& cx, const binding::single& name) {
-  if (!cx.scope.locals.empty()) return find_value_id_at_pos(cx, name.pos);
-  return cx.scope.basic().values().find_if(name.id, [&](ValueId id) { return id->position == name.pos; });
-}
 
 void cc_resolve_class(Context& cx, Class class_expr) {
   const KeepNamesAround names(cx);

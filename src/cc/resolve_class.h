@@ -10,9 +10,4 @@ namespace vek {
 // conditions emitted here. Nothing else is reported.
 void cc_resolve_class(Context& cx, Class class_expr);
 
-// The entry that the value names pass made for a name that a definition of the class binds, or null. Overloaded values
-// of one name are told apart by the positions of their names: of `f : Int -> Int` and `f : Bool -> Bool`, the one
-// whose `f` stands there. The name's own entries are found through the index by name, which the check has made.
-ValueId defined_value(const Context& cx, const binding::single& name);
-
 }  // namespace vek

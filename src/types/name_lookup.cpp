@@ -366,8 +366,10 @@ ValueMeanings::Node ValueMeanings::offered(const Offers& offers, IdOrOp name, No
 }
 
 bool ValueMeanings::sorted_by_sort() const {
-  return std::ranges::any_of(
-      nodes_, [](const Entry& entry) { return entry.offers && entry.offers->size() >= worth_sorting_out; });
+  return std::ranges::any_of(nodes_, [](const Entry& entry) {
+    if (entry.values) return entry.values->count_named(entry.name, worth_sorting_out + 1) > worth_sorting_out;
+    return entry.offers && entry.offers->size() >= worth_sorting_out;
+  });
 }
 
 ValueIds ValueMeanings::in_order(Context& cx, Node node, Sorts sorts) const {

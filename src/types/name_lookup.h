@@ -61,7 +61,8 @@ class ValueMeanings {
   // Those of `all` that may take an argument whose every typing starts with one of these sorts, each related to nothing
   // but itself: a function whose parameter starts with another sort cannot take it.
   ValueIds taking(Context& cx, std::span<const TypeId> sorts) const { return in_order(cx, root_, {sorts, true}); }
-  // Whether `taking` reads fewer records than `all`: some of the meanings are those of a long chain of `extend`s.
+  // Whether `taking` reads fewer records than `all`: some of the meanings are those of a long chain of `extend`s, or
+  // many of them those of one part.
   bool sorted_by_sort() const;
 
   // Whether the type overlaps one of `all`, sought from the newest meanings out: in a long chain of `extend`s, those of

@@ -56,16 +56,10 @@ void define_product_binding(Context& cx, Pos pos, List<Binding> bindings, TypeEx
   for (Binding binding : bindings) define_resolved_binding(cx, binding, type_expr::any{});
 }
 
-// The entry that the binding was entered as. A part is searched by name, which it is indexed by already.
-ValueId entered_as(const Context& cx, const binding::single& binding) {
-  if (!cx.scope.locals.empty()) return find_value_id_at_pos(binding.pos, cx.scope.locals.front());
-  return cx.scope.basic().values().find_if(binding.id, [&](ValueId id) { return id->position == binding.pos; });
-}
-
 TypeExpr binding_type(const Context& cx, Binding binding) {
   if (const auto* product = binding.as<binding::product>())
     return type_expr::product{map_list(product->bindings, [&](Binding inner) { return binding_type(cx, inner); })};
-  const ValueId id = entered_as(cx, binding.get<binding::single>());
+  const ValueId id = entered_value(cx, binding.get<binding::single>());
   return id ? id->type : type_expr::any{};
 }
 
@@ -120,9 +114,10 @@ TypeExpr typing_type(Typing typing) {
 
 TypeExpr typings_type(List<Typing> typings) { return type_expr::product{map_list(typings, typing_type)}; }
 
-ValueId find_value_id_at_pos(const Context& cx, Pos pos) {
-  if (cx.scope.locals.empty()) return cx.scope.basic().values().find_at(pos);
-  return find_value_id_at_pos(pos, cx.scope.locals.front());
+// A local scope is a list, read in order; a part is searched through its indexes.
+ValueId entered_value(const Context& cx, const binding::single& name) {
+  if (!cx.scope.locals.empty()) return find_value_id_at_pos(name.pos, cx.scope.locals.front());
+  return cx.scope.basic().values().find_named_at(name.id, name.pos);
 }
 
 ValueId find_value_id_at_pos(Pos pos, List<ValueId> ids) {

@@ -20,10 +20,12 @@ Result define_formal_params(Context& cx, Pos pos, TypeExpr signature, List<Forma
 TypeExpr typing_type(Typing typing);
 TypeExpr typings_type(List<Typing> typings);
 
-// The newest entry of the innermost scope that was declared at this position; null if there is none.
-ValueId find_value_id_at_pos(const Context& cx, Pos pos);
+// The entry that the value names pass made for a name that a definition binds, in the innermost local scope or else in
+// the current part; null if there is none. Overloaded values of one name are told apart by the positions of their
+// names: of `f : Int -> Int` and `f : Bool -> Bool`, the one whose `f` stands there.
+ValueId entered_value(const Context& cx, const binding::single& name);
 
-// The first such entry of the list.
+// The first entry of the list that was declared at this position; null if there is none.
 ValueId find_value_id_at_pos(Pos pos, List<ValueId> ids);
 
 // The checked type with which the first binding of the typing was entered; `any` for a name that was refused.

@@ -379,3 +379,44 @@ reals, infix and prefix, in one class.
   let y = -b in y > 1.0 end
   let x = -a in x > 1 end
   let x = a in x > 1 end
+
+Of many meanings of a name in one class, those that may take the first argument are found by the sort that it
+starts with; an argument of no sort reads them all. Each condition is that of the meaning that the argument chose.
+
+  $ cat > M.vek <<EOF
+  > scheme M = class
+  >   type T0, T1, T2, T3, T4, T5, T6, T7, T8, T9
+  >   value c0 : T0, c1 : T1, c2 : T2, c3 : T3, c4 : T4, c5 : T5, c6 : T6, c7 : T7, c8 : T8, c9 : T9
+  >   value
+  >     f : T0 -~-> Int f(x) is 0 pre x = c0, + : T0 >< Int -~-> Int x + k is k pre x = c0,
+  >     f : T1 -~-> Int f(x) is 1 pre x = c1, + : T1 >< Int -~-> Int x + k is k pre x = c1,
+  >     f : T2 -~-> Int f(x) is 2 pre x = c2, + : T2 >< Int -~-> Int x + k is k pre x = c2,
+  >     f : T3 -~-> Int f(x) is 3 pre x = c3, + : T3 >< Int -~-> Int x + k is k pre x = c3,
+  >     f : T4 -~-> Int f(x) is 4 pre x = c4, + : T4 >< Int -~-> Int x + k is k pre x = c4,
+  >     f : T5 -~-> Int f(x) is 5 pre x = c5, + : T5 >< Int -~-> Int x + k is k pre x = c5,
+  >     f : T6 -~-> Int f(x) is 6 pre x = c6, + : T6 >< Int -~-> Int x + k is k pre x = c6,
+  >     f : T7 -~-> Int f(x) is 7 pre x = c7, + : T7 >< Int -~-> Int x + k is k pre x = c7,
+  >     f : T8 -~-> Int f(x) is 8 pre x = c8, + : T8 >< Int -~-> Int x + k is k pre x = c8,
+  >     f : T9 -~-> Int f(x) is 9 pre x = c9, + : T9 >< Int -~-> Int x + k is k pre x = c9,
+  >     f : Int -~-> Int f(k) is k pre k > 0
+  >   value y : Int = f(c3) + f(c9) + f(7) + (c6 + 1)
+  > end
+  > EOF
+  $ vekck -c M.vek 2>/dev/null
+  M.vek:16:20: CC:
+  -- application arguments and/or precondition
+  let x = c3 in x = c3 end
+  
+  M.vek:16:28: CC:
+  -- application arguments and/or precondition
+  let x = c9 in x = c9 end
+  
+  M.vek:16:36: CC:
+  -- application arguments and/or precondition
+  let k = 7 in k > 0 end
+  
+  M.vek:16:48: CC:
+  -- application arguments and/or precondition
+  let x = c6, k = 1 in x = c6 end
+  
+  vekck completed: 4 confidence conditions generated

@@ -58,6 +58,31 @@ TEST_F(Terms, DeclarationsKeepTheirContentsWhenOthersGrowFromThem) {
   EXPECT_FALSE(views[100].contains(branch.find(name)));
 }
 
+// An entry of a name is found by its position, whether the name has few entries or many, and not for an entry of
+// another name at that position or for one past the end of the view: entries `f` and `g` stand at each position.
+TEST_F(Terms, DeclarationsFindTheEntryOfANameAtAPosition) {
+  const Ident f = intern_text("f");
+  const Ident g = intern_text("g");
+  for (const int count : {3, 50}) {
+    std::vector<Declarations<TypeId>> views{{}};
+    for (int n = 0; n < count; ++n) {
+      const Pos pos{static_cast<std::uint32_t>(10 * n)};
+      views.push_back(views.back().with(new_type_id(pos, n % 2 == 0 ? f : g)).with(new_type_id(pos, n % 2 ? f : g)));
+    }
+    const Declarations<TypeId>& all = views.back();
+    for (const int n : {0, 1, count - 1}) {
+      const Pos pos{static_cast<std::uint32_t>(10 * n)};
+      const TypeId found = all.find_named_at(f, pos);
+      ASSERT_NE(found, nullptr) << count << " entries, at " << pos.point;
+      EXPECT_EQ(found->position, pos);
+      EXPECT_EQ(found->name, f);
+    }
+    EXPECT_EQ(all.find_named_at(f, Pos{5}), nullptr);
+    EXPECT_EQ(all.find_named_at(intern_text("h"), Pos{0}), nullptr);
+    EXPECT_EQ(views[count / 2].find_named_at(f, Pos{static_cast<std::uint32_t>(10 * (count - 1))}), nullptr);
+  }
+}
+
 SlotIndex::Key position_in_threes(TypeId entry) { return entry->position.point % 3; }
 
 // Entries of several keys come newest first, within the view, as if one key, and no further than the visit asks.
