@@ -278,8 +278,7 @@ TypeExpr bound_result_type(Relation& relation, TypeExpr type) {
 
 // An argument may be coerced up into a union that the parameter names.
 bool argument_fits(Relation& relation, TypeExpr argument, TypeExpr parameter) {
-  return !plainly_apart(argument, parameter) &&
-         !relation.type_relation({argument, Direction::up}, {parameter, Direction::nil}).is<none>();
+  return !relation.type_relation({argument, Direction::up}, {parameter, Direction::nil}).is<none>();
 }
 
 // A depth-first walk through the tuples of argument alternatives, which relates each component once for all the tuples
