@@ -199,8 +199,7 @@ Accesses union_accesses(Accesses first, Accesses second) {
   return united;
 }
 
-Effects union_effects(const Effects& first, const Effects& second) {
-  if (first.pure()) return second;
+Effects union_impure_effects(const Effects& first, const Effects& second) {
   Effects united;
   for (const AccessMode mode : access_modes) united[mode] = union_accesses(first[mode], second[mode]);
   return united;

@@ -103,16 +103,10 @@ std::optional<TypeExpr> relate_by_coercions(const Side& a, const Side& b) {
   return relate_by_coercion(a, b, Direction::down);
 }
 
-// Whether two types cannot relate, found without a relation: `R_1 -> Int` and `R_2 -> Int`, as two overloaded record
-// fields have them. Only names that neither abbreviate nor coerce are told apart here: the choices of one union, as
-// its check that they are distinguishable compares them, coerce to nothing.
-bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply = true) {
-  a = strip_brackets_and_subtypes(a);
-  b = strip_brackets_and_subtypes(b);
-  if (a.is<fun>() && b.is<fun>()) return plainly_apart(a.get<fun>().parameter, b.get<fun>().parameter, coercions_apply);
-  TypeId x = plain_sort(a, coercions_apply);
-  TypeId y = plain_sort(b, coercions_apply);
-  return x && y && x != y;
+// Basic types relate if they are the same or both numbers of one kind.
+bool basic_types_relate(TypeExpr a, TypeExpr b) {
+  return a.same_node(b) || (a.is<int_, nat>() && b.is<int_, nat>()) ||
+         (a.is<real, type_expr::time>() && b.is<real, type_expr::time>());
 }
 
 // Whether two types are one basic type or name one type, which relates to itself without a relation: `Int` with `Int`,
@@ -161,12 +155,10 @@ class Relation {
     return relate_meanings(a, b);
   }
 
-  // Basic types that are neither the same nor both numbers of one kind do not relate.
   TypeExpr relate_basic_types(TypeExpr a, TypeExpr b) {
+    if (!basic_types_relate(a, b)) return fail();
     if (a.same_node(b)) return a;
-    if (a.is<int_, nat>() && b.is<int_, nat>()) return int_{};
-    if (a.is<real, type_expr::time>() && b.is<real, type_expr::time>()) return real{};
-    return fail();
+    return a.is<int_, nat>() ? TypeExpr(int_{}) : TypeExpr(real{});
   }
 
   TypeExpr relate_names(const Side& a, const Side& b) {
@@ -286,8 +278,7 @@ TypeExpr bound_result_type(Relation& relation, TypeExpr type) {
 
 // An argument may be coerced up into a union that the parameter names.
 bool argument_fits(Relation& relation, TypeExpr argument, TypeExpr parameter) {
-  return !plainly_apart(argument, parameter) &&
-         !relation.type_relation({argument, Direction::up}, {parameter, Direction::nil}).is<none>();
+  return !relation.type_relation({argument, Direction::up}, {parameter, Direction::nil}).is<none>();
 }
 
 // A depth-first walk through the tuples of argument alternatives, which relates each component once for all the tuples
@@ -382,16 +373,30 @@ std::optional<OverlapClass> overlap_class(TypeExpr type) {
   return OverlapClass{shape_of(type)};
 }
 
-TypeId isolated_sort(TypeExpr type) { return plain_sort(strip_brackets_and_subtypes(type)); }
-
 TypeId isolated_parameter_sort(TypeExpr type) {
   const auto* function = strip_brackets_and_subtypes(type).as<fun>();
-  return function ? isolated_sort(function->parameter) : nullptr;
+  return function ? plain_sort(strip_brackets_and_subtypes(function->parameter)) : nullptr;
 }
 
 TypeId isolated_leading_sort(TypeExpr type) {
   const TypeId sort = leading_sort(type);
   return sort && !has_coercions(sort) ? sort : nullptr;
+}
+
+bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply) {
+  a = strip_brackets_and_subtypes(a);
+  b = strip_brackets_and_subtypes(b);
+  if (a.is<fun>() && b.is<fun>()) return plainly_apart(a.get<fun>().parameter, b.get<fun>().parameter, coercions_apply);
+  const auto* x = a.as<product>();
+  const auto* y = b.as<product>();
+  if (x && y)
+    return !x->components.empty() && !y->components.empty() &&
+           plainly_apart(x->components.front(), y->components.front(), coercions_apply);
+  if ((x && is_basic(b)) || (y && is_basic(a))) return true;
+  if (is_basic(a) && is_basic(b)) return !basic_types_relate(a, b);
+  TypeId first = plain_sort(a, coercions_apply);
+  TypeId second = plain_sort(b, coercions_apply);
+  return first && second && first != second;
 }
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second) {

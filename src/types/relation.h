@@ -23,11 +23,18 @@ inline TypeExpr essential_type(TypeExpr type) {
 
 bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr second);
 
+// Whether two types cannot relate, found without a relation: `R_1 -> Int` and `R_2 -> Int`, as two overloaded record
+// fields have them, and `Int >< Nat` with `Real >< Real` or with `Int`, as the meanings of `+` take them. A function
+// is told apart by its parameter and a product by its first component, the first pair that a relation compares; a
+// product from every basic type; two basic types unless they are one type or numbers of one kind; and two sorts only if
+// neither abbreviates nor, where coercions apply, coerces: the choices of one union, as its check that they are
+// distinguishable compares them, coerce to nothing.
+bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply = true);
+
 // What tells overloads apart most often, and costs next to nothing to compare: a sort that relates to nothing but
 // itself (no union above or below it), as the type or as the parameter type of a function; null for anything else.
 // Two functions whose isolated parameter sorts differ never overlap, and an argument of one isolated sort never fits
 // a parameter of another.
-TypeId isolated_sort(TypeExpr type);
 TypeId isolated_parameter_sort(TypeExpr type);
 // The sort that a type starts with (`leading_sort`), if it relates to nothing but itself: an argument of that type
 // fits no parameter whose type starts with another sort.

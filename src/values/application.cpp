@@ -35,12 +35,12 @@ std::optional<Applicable> as_applicable(Context& cx, TypeExpr type) {
   return std::nullopt;
 }
 
-// Rules out at a glance most of the meanings of a field name that many records share, `load(db(i))`.
+// Rules out at a glance most of the meanings of a field name that many records share, `load(db(i))`, and those of an
+// operator that take other basic types, as `+` of reals in `load(r) + 1`.
 bool takes_none_of(const Result& candidate, const Results& arguments) {
-  const TypeId wanted = isolated_parameter_sort(candidate.type);
-  return wanted && std::ranges::all_of(arguments, [&](const Result& argument) {
-           const TypeId given = isolated_sort(argument.type);
-           return given && given != wanted;
+  const auto* function = strip_brackets_and_subtypes(candidate.type).as<type_expr::fun>();
+  return function && std::ranges::all_of(arguments, [&](const Result& argument) {
+           return plainly_apart(argument.type, function->parameter);
          });
 }
 

@@ -161,6 +161,34 @@ TEST_F(TypeRelation, PutsTypesThatOverlapInOneClassOrInNone) {
   for (const TypeExpr open : {undefined_name(), TypeExpr(any{}), TypeExpr(poly{1})}) EXPECT_FALSE(overlap_class(open));
 }
 
+// Overloads are ruled out at a glance where two types are plainly apart: that must never hold of two types that
+// relate, with coercions (as an argument meets a parameter) or without (as two overloads are compared).
+TEST_F(TypeRelation, NeverTellsApartTypesThatRelate) {
+  const TypeExpr integers =
+      subtype{typing::single{no_position, binding::single{no_position, {intern_text("n")}}, integer}, {}};
+  const TypeExpr clock = type_expr::time{};
+  // clang-format off
+  const std::vector<TypeExpr> types{
+      a, b, u, integer, natural, number, clock, truth, character, unit{}, text{}, fin_list{character}, integers,
+      bracket{natural}, abbreviation(integer), abbreviation(pair(integer, natural)), pair(integer, natural),
+      pair(natural, natural), pair(number, number), pair(clock, number), pair(integers, truth), pair(a, integer),
+      pair(u, integer), pair(abbreviation(natural), truth), pair(any{}, integer), pair(poly{1}, poly{1}),
+      product{{integer, natural, truth}}, set(integer), function(integer, FunctionArrow::total, integer),
+      function(pair(number, number), FunctionArrow::total, number), function(a, FunctionArrow::partial, truth),
+      function(u, FunctionArrow::total, truth), undefined_name(), any{}, poly{1}};
+  // clang-format on
+  for (const TypeExpr first : types)
+    for (const TypeExpr second : types) {
+      EXPECT_FALSE(plainly_apart(first, second) && !combine_types(cx, first, second).is<none>());
+      EXPECT_FALSE(plainly_apart(first, second, false) && !relate_to_shape(cx, first, second).is<none>());
+    }
+  EXPECT_TRUE(plainly_apart(pair(integer, natural), pair(number, number)));
+  EXPECT_TRUE(plainly_apart(pair(integer, natural), integer));
+  EXPECT_TRUE(plainly_apart(integer, truth));
+  EXPECT_FALSE(plainly_apart(pair(integers, natural), pair(natural, natural)));
+  EXPECT_FALSE(plainly_apart(clock, number));
+}
+
 // The meanings of a name across a chain of `extend`s are kept apart by the sort that their types start with: two
 // types that start with two sorts must never overlap, whatever the unions above the sorts.
 TEST_F(TypeRelation, NeverOverlapsTypesThatStartWithTwoSorts) {
