@@ -29,7 +29,9 @@ using namespace vek;
 }
 
 %code {
-static int yylex(YYSTYPE* value, Location* location, Reader& reader);
+// The parser's one call to the scanner is made in place: a call of its own would save and restore, at every token, the
+// registers that the parser holds, and the parser would keep the kind of token that it returns in memory.
+[[gnu::always_inline]] static inline int yylex(YYSTYPE* value, Location* location, Reader& reader);
 static void yyerror(const Location*, Reader& reader, Specification&, std::string_view message);
 
 // A lone identifier as a value and as a type: every level of expressions takes one itself.
