@@ -1111,7 +1111,6 @@ static ValueLiteral text_literal(const Token& token) {
 
 // Every file ends with END_OF_FILE, and each but the first begins with NEXT_FILE.
 static int yylex(YYSTYPE* value, Location* location, Reader& reader) {
-  if (reader.at_end_of_file()) return reader.open_next_file() ? NEXT_FILE : YYEOF;
   const Token token = reader.scan_token();
   *location = {token.pos.point, 0, token.kind == TokenKind::fixed};
   switch (token.kind) {
@@ -1122,7 +1121,9 @@ static int yylex(YYSTYPE* value, Location* location, Reader& reader) {
     case TokenKind::text_literal: value->literal = text_literal(token); return TEXT_LIT;
     case TokenKind::char_literal: value->code = token.code; return CHAR_LIT;
     case TokenKind::file_path: value->context_item = reader.module_file(token.text); return FILE_PATH;
-    default: return END_OF_FILE;
+    default:
+      if (!reader.told_end_of_file()) return END_OF_FILE;
+      return reader.open_next_file() ? NEXT_FILE : YYEOF;
   }
 }
 

@@ -50,7 +50,7 @@ bool Reader::open_next_file() {
   const SourceFile* source = files_.open_next_module_file();
   if (!source) return false;
   scanner_ = start_file(*source, scanner_.free_position());
-  at_end_of_file_ = false;
+  told_end_of_file_ = false;
   return true;
 }
 
