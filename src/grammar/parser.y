@@ -29,7 +29,9 @@ using namespace vek;
 }
 
 %code {
-static int yylex(YYSTYPE* value, Location* location, Reader& reader);
+// The parser's one call to the scanner is made in place: a call of its own would save and restore, at every token, the
+// registers that the parser holds, and the parser would keep the kind of token that it returns in memory.
+[[gnu::always_inline]] static inline int yylex(YYSTYPE* value, Location* location, Reader& reader);
 static void yyerror(const Location*, Reader& reader, Specification&, std::string_view message);
 
 // A lone identifier as a value and as a type: every level of expressions takes one itself.
@@ -1109,7 +1111,6 @@ static ValueLiteral text_literal(const Token& token) {
 
 // Every file ends with END_OF_FILE, and each but the first begins with NEXT_FILE.
 static int yylex(YYSTYPE* value, Location* location, Reader& reader) {
-  if (reader.at_end_of_file()) return reader.open_next_file() ? NEXT_FILE : YYEOF;
   const Token token = reader.scan_token();
   *location = {token.pos.point, 0, token.kind == TokenKind::fixed};
   switch (token.kind) {
@@ -1120,7 +1121,9 @@ static int yylex(YYSTYPE* value, Location* location, Reader& reader) {
     case TokenKind::text_literal: value->literal = text_literal(token); return TEXT_LIT;
     case TokenKind::char_literal: value->code = token.code; return CHAR_LIT;
     case TokenKind::file_path: value->context_item = reader.module_file(token.text); return FILE_PATH;
-    default: return END_OF_FILE;
+    default:
+      if (!reader.told_end_of_file()) return END_OF_FILE;
+      return reader.open_next_file() ? NEXT_FILE : YYEOF;
   }
 }
 

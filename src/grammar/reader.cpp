@@ -1,10 +1,22 @@
 #include "grammar/reader.h"
 
+#include <algorithm>
 #include <string>
 
 #include "support/failure.h"
 
 namespace vek {
+namespace {
+
+// The room made for a file's lines and names at once, so that neither table grows step by step. A long text of many
+// declarations brings a new name for about every 50 bytes, and its check a few more; the room for names is written
+// whole, so a huge file, which may hold few of them, gets no more than for a million. Few lines are shorter than 16
+// bytes; room for lines that does not fill is never touched.
+constexpr std::size_t bytes_per_new_identifier = 32;
+constexpr std::size_t most_names_at_once = std::size_t{1} << 20;
+constexpr std::size_t bytes_per_line = 16;
+
+}  // namespace
 
 Reader::Reader(SourceFiles& files, PositionTable& positions, Diagnostics& diagnostics, const ParseSettings& settings)
     : files_(files),
@@ -19,6 +31,8 @@ Scanner Reader::start_file(const SourceFile& source, Pos column_0) {
   if (column_0.point + 2 * (std::uint64_t{source.text.size()} + 1) > UINT32_MAX)
     fatal_error("cannot read source file: '" + path + "'");
   positions_.start_file(path);
+  positions_.make_room_for_lines(source.text.size() / bytes_per_line);
+  make_room_for_identifiers(std::min(source.text.size() / bytes_per_new_identifier, most_names_at_once));
   return Scanner(source.text, column_0, &positions_);
 }
 
@@ -36,7 +50,7 @@ bool Reader::open_next_file() {
   const SourceFile* source = files_.open_next_module_file();
   if (!source) return false;
   scanner_ = start_file(*source, scanner_.free_position());
-  at_end_of_file_ = false;
+  told_end_of_file_ = false;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <ranges>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "grammar/parse.h"
 #include "grammar/scanner.h"
@@ -47,16 +48,16 @@ class Reader {
  public:
   Reader(SourceFiles& files, PositionTable& positions, Diagnostics& diagnostics, const ParseSettings& settings);
 
-  // The next token of the current file. A lexical error is fatal.
+  // The next token of the current file, and at its end `end_of_file` again and again. A lexical error is fatal.
   [[gnu::always_inline]] Token scan_token() {
     const Token token = scanner_.scan_token();
     if (token.kind >= TokenKind::illegal) report_lexical_error(token);
-    at_end_of_file_ = token.kind == TokenKind::end_of_file;
     return token;
   }
 
-  // Whether the last token was the end of its file.
-  bool at_end_of_file() const { return at_end_of_file_; }
+  // Whether the parser has been given the end of the current file before; from now on it has. Asked at the end alone,
+  // so that no other token pays for it.
+  bool told_end_of_file() { return std::exchange(told_end_of_file_, true); }
 
   // Goes on in the next listed file, if there is one.
   bool open_next_file();
@@ -105,7 +106,7 @@ class Reader {
   Diagnostics& diagnostics_;
   ParseSettings settings_;
   Scanner scanner_;
-  bool at_end_of_file_ = false;
+  bool told_end_of_file_ = false;
 };
 
 // The left sides `op a` and `a op b` of a function definition: one group, with a binding for each operand.

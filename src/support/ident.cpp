@@ -90,8 +90,8 @@ class StoredText {
 // its text: a probe reads the small array of these bytes, which stays in the cache, and a slot and its text only where
 // its byte matches. So the lookup of a new text, the most that misses the cache, reads neither.
 //
-// The table starts empty and is made by the first text, so that it needs no guard that is made on first use: a known
-// text is found by a path that calls nothing, and so saves no register.
+// The table starts empty and is made by the first text, or the first room made for texts, so that it needs no guard
+// that is made on first use: a known text is found by a path that calls nothing, and so saves no register.
 class IdentTable {
  public:
   Ident intern(std::string_view text) {
@@ -108,14 +108,30 @@ class IdentTable {
 
   std::string_view text(Ident ident) const { return ident.number() == 0 ? "" : texts_[ident.number()]->text(); }
 
+  // Room for this many texts more, made at once: a table that grows step by step writes its slots anew at each step,
+  // on fresh pages.
+  void make_room(std::size_t more_texts) {
+    if (tags_.empty()) start();
+    const std::size_t texts = texts_.size() + more_texts;
+    if (texts > texts_.capacity()) texts_.reserve(std::max(texts, 2 * texts_.capacity()));
+    std::size_t slot_count = slots_.size();
+    while (too_full(texts, slot_count)) slot_count *= 2;
+    if (slot_count > slots_.size()) rehash(slot_count);
+  }
+
  private:
   static std::uint8_t tag_of(std::uint32_t hash) { return static_cast<std::uint8_t>(0x80 | hash >> 25); }
+  static bool too_full(std::size_t texts, std::size_t slot_count) { return 4 * texts > 3 * slot_count; }
 
-  [[gnu::noinline]] Ident intern_first(std::string_view text) {
+  void start() {
     store_ = std::make_unique<std::pmr::monotonic_buffer_resource>();
     texts_.push_back(nullptr);  // the empty text has no number of its own
     tags_.assign(1024, 0);
     slots_.assign(1024, 0);
+  }
+
+  [[gnu::noinline]] Ident intern_first(std::string_view text) {
+    start();
     return intern(text);
   }
 
@@ -125,15 +141,15 @@ class IdentTable {
     texts_.push_back(StoredText::copy(*store_, text, hash));
     tags_[at] = tag_of(hash);
     slots_[at] = number;
-    if (4 * texts_.size() > 3 * slots_.size()) grow();
+    if (too_full(texts_.size(), slots_.size())) rehash(2 * slots_.size());
     return Ident(number);
   }
 
   // The texts are read in the order of their numbers, which is the order of the store: a walk through the old slots
   // would jump from text to text.
-  void grow() {
-    tags_.assign(2 * tags_.size(), 0);
-    slots_.assign(2 * slots_.size(), 0);
+  void rehash(std::size_t slot_count) {
+    tags_.assign(slot_count, 0);
+    slots_.assign(slot_count, 0);
     for (std::uint32_t number = 1; number < texts_.size(); ++number) {
       const std::uint32_t hash = texts_[number]->hash();
       std::size_t at = hash;
@@ -156,6 +172,8 @@ constinit IdentTable ident_table;
 std::string_view Ident::text() const { return ident_table.text(*this); }
 
 Ident intern_text(std::string_view text) { return ident_table.intern(text); }
+
+void make_room_for_identifiers(std::size_t count) { ident_table.make_room(count); }
 
 Ident numbered_name(std::string_view stem, int number) {
   return intern_text(std::string(stem) + std::to_string(number) + '_');

@@ -1,6 +1,7 @@
 // Interned identifiers: one number for each distinct text, so that comparing two is comparing two integers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -24,6 +25,9 @@ class Ident {
 };
 
 Ident intern_text(std::string_view text);
+
+// Makes room for this many new identifiers at once, as a long text may bring: the table need not grow until then.
+void make_room_for_identifiers(std::size_t count);
 
 // A name that vekck makes up: ("x", 12) gives `x12_`.
 Ident numbered_name(std::string_view stem, int number);

@@ -1,7 +1,9 @@
 // Source positions, and the table that turns them back into file, line and column.
 #pragma once
 
+#include <algorithm>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +28,12 @@ class PositionTable {
 
   // `column_0` lies above every position of the lines before, and above `no_position`.
   void start_line(Pos column_0) { line_starts_.push_back(column_0); }
+
+  // Room for this many lines more, made at once, as a long file brings.
+  void make_room_for_lines(std::size_t count) {
+    const std::size_t lines = line_starts_.size() + count;
+    if (lines > line_starts_.capacity()) line_starts_.reserve(std::max(lines, 2 * line_starts_.capacity()));
+  }
 
   // "lib/B.vek:3:14: "
   std::string position_text(Pos pos) const;

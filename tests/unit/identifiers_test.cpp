@@ -47,5 +47,21 @@ TEST(Identifiers, KeepTheirTextsAndNumbersAsTheTableGrows) {
   }
 }
 
+// Room made ahead for many texts moves every text known so far to a larger table, and the texts that come after it
+// fill that table past the room made.
+TEST(Identifiers, KeepTheirTextsAndNumbersWhenRoomIsMadeAhead) {
+  std::vector<std::string> texts;
+  std::vector<Ident> idents;
+  for (int i = 0; i < 30'000; ++i) {
+    if (i % 10'000 == 0) make_room_for_identifiers(5'000 * static_cast<std::size_t>(i / 10'000));
+    texts.push_back(std::string("room").append(std::to_string(i)));
+    idents.push_back(intern_text(texts.back()));
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(intern_text(texts[i]), idents[i]) << texts[i];
+    ASSERT_EQ(idents[i].text(), texts[i]);
+  }
+}
+
 }  // namespace
 }  // namespace vek
