@@ -1,4 +1,6 @@
 // Lists of expressions, and the applications of overloaded functions.
+#include <vector>
+
 #include "cc/names_around.h"
 #include "cc/overloads.h"
 #include "cc/resolve_parts.h"
@@ -53,11 +55,15 @@ class AppliedFunction {
   }
 
  private:
-  // The sorts that the first group of arguments starts with, as checking kept the typings of its first argument: a
-  // tuple starts as its first component does. No arguments are no sort.
+  // The sorts that the first group of arguments takes, as checking kept the typings of its arguments: one argument
+  // takes what its type does, several what their tuple does. No arguments are no sort.
   IsolatedSorts first_argument_sorts(List<ActualFunctionParameter> groups) const {
     if (groups.empty() || groups.front().arguments.empty()) return {};
-    return isolated_sorts_of(kept_or_checked(cx_, groups.front().arguments.front()));
+    const List<ValueExpr> arguments = groups.front().arguments;
+    if (arguments.is_singleton()) return isolated_sorts_of(kept_or_checked(cx_, arguments.front()));
+    std::vector<Results> components;
+    for (ValueExpr argument : arguments) components.push_back(kept_or_checked(cx_, argument));
+    return tuple_sorts(components);
   }
 
   Context& cx_;

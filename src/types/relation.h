@@ -29,9 +29,9 @@ bool types_overlap(Context& cx, TypeExpr first, Direction direction, TypeExpr se
 // a parameter of another.
 TypeId isolated_sort(TypeExpr type);
 TypeId isolated_parameter_sort(TypeExpr type);
-// The sort that a type starts with (`leading_sort`), if it relates to nothing but itself: an argument of that type
-// fits no parameter whose type starts with another sort.
-TypeId isolated_leading_sort(TypeExpr type);
+// The sort that a type takes (`sort_at`), if it relates to nothing but itself: an argument of that type fits no
+// parameter whose type takes another sort.
+SortAt isolated_sort_at(TypeExpr type);
 
 // What a type may overlap where no coercion applies, as far as its outermost constructor and its abbreviations tell:
 // a sort only itself, `Nat` only `Int` and `Nat`, a set only a set, a product only one of as many components. Types of
