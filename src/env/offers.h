@@ -21,9 +21,11 @@ namespace vek {
 // where `A0 = T0 >< Int`. Through the same parts, it takes the sort of the first component of the product that it
 // reaches (or of itself, if it reaches none) that starts with a sort, where each component before it starts with a
 // predefined type: `T0` at 0 in all of these, and `T0` at 1 in `Int >< T0 -> T0`. The relation compares those parts of
-// two types of one shape first, and a sort relates to nothing but itself, nor a predefined type to any sort; so two
-// values whose types take two sorts never overlap, neither hides the other, and neither applies to an argument that
-// takes the other's. A component that may stand for another type, as a variable does, ends the search with none.
+// two types of one shape first; a predefined type relates to no sort, and two sorts relate only through the coercions
+// of a union, which two meanings compared never use, nor an argument of a sort that has none: so two values whose
+// types take two sorts never overlap, neither hides the other, and neither applies to an argument that takes the
+// other's without coercions (`isolated_sort_at`). A component that may stand for another type, as a variable does,
+// ends the search with none.
 // Values are entered once the types that they name are resolved, so what an abbreviation stands for is known by then.
 struct SortAt {
   TypeId sort = nullptr;  // none if no component tells

@@ -360,6 +360,30 @@ too, with or without `-c`.
   1 + c0 >= 0
   1 + c8999 >= 0
 
+A component that starts with neither a sort nor a predefined type, as a type reported undefined does, ends the search
+for the sort that tells meanings apart: `Int >< T1 >< any` is held against `Int >< any >< T0`, nine parts out, though
+each has a sort further on.
+
+  $ python3 - <<EOF
+  > parts = ["class type T0, T1 value f : Int >< Nope >< T0 -> Int end"]
+  > parts += [f"class type S{k} value f : Int >< S{k} -> Int end" for k in range(8)]
+  > parts += ["class value f : Int >< T1 >< Gone -> Int, f : Nat >< Bool >< T0 -> Int, y : Int = f(1, 2, 3) end"]
+  > body = "extend " * (len(parts) - 1) + parts[0] + "".join(f" with {p}" for p in parts[1:])
+  > open("W.vek", "w").write(f"scheme W = {body}\n")
+  > EOF
+  $ vekck W.vek 2>&1 | grep -v "^Int >< S[1-7] "
+  Checking W ... 
+  W.vek:1:110: Type name Nope is hidden, renamed, or not defined
+  W.vek:1:566: Type name Gone is hidden, renamed, or not defined
+  W.vek:1:620: Int and Int and Int
+  cannot be argument type for Int >< S0 -> Int or
+  Nat >< Bool >< T0 -> Int or
+  Int >< T1 >< any -> Int
+  W.vek:1:579: Value identifier f defined twice with type Nat >< Bool >< T0 -> Int
+  W.vek:1:549: Value identifier f defined twice with type Int >< T1 >< any -> Int
+  Finished W
+  vekck completed: 5 error messages generated
+
 A name declared with one type in every part and used in each, as `g : Int` with `y1 : Int = g`, is read at each use
 only in the parts after those read last, and so where the parts come two at a time in chains of their own, nested
 to the right: each part's `g` is reported against the one that it hides, in eighteen thousand parts too.
