@@ -1,11 +1,10 @@
 // Lists of expressions, and the applications of overloaded functions.
-#include <vector>
-
 #include "cc/names_around.h"
 #include "cc/overloads.h"
 #include "cc/resolve_parts.h"
 #include "cc/resolve_values.h"
 #include "env/value_checks.h"
+#include "support/small_vector.h"
 #include "types/shapes.h"
 #include "values/bindings.h"
 #include "values/expressions.h"
@@ -58,12 +57,10 @@ class AppliedFunction {
   // The sorts that the first group of arguments takes, as checking kept the typings of its arguments: one argument
   // takes what its type does, several what their tuple does. No arguments are no sort.
   IsolatedSorts first_argument_sorts(List<ActualFunctionParameter> groups) const {
-    if (groups.empty() || groups.front().arguments.empty()) return {};
+    if (groups.empty()) return {};
     const List<ValueExpr> arguments = groups.front().arguments;
-    if (arguments.is_singleton()) return isolated_sorts_of(kept_or_checked(cx_, arguments.front()));
-    std::vector<Results> components;
-    for (ValueExpr argument : arguments) components.push_back(kept_or_checked(cx_, argument));
-    return tuple_sorts(components);
+    const SmallVector<ValueExpr, 4> listed(arguments.begin(), arguments.end());
+    return kept_tuple_sorts(cx_, {listed.data(), listed.size()});
   }
 
   Context& cx_;

@@ -166,15 +166,6 @@ Results tuple_results(std::span<const Results> components) {
   return first_tuple_products(components, built_products(components).count);
 }
 
-IsolatedSorts tuple_sorts(std::span<const Results> components) {
-  if (components.empty()) return {};
-  // A tuple whose first component takes a sort at its start takes it there too, whatever follows: `c0 + 1`.
-  if (const IsolatedSorts first = isolated_first_sorts_of(components.front()); !first.empty()) return first;
-  const BuiltProducts products = built_products(components);
-  if (!products.all || products.count > IsolatedSorts::most) return {};
-  return isolated_sorts_of(first_tuple_products(components, products.count));
-}
-
 Result tuple_product(std::span<const Results> components, std::span<const std::size_t> chosen) {
   return product_of(components, [&](std::size_t k) -> const Result& { return components[k][chosen[k]]; });
 }

@@ -7,7 +7,6 @@
 
 #include "env/context.h"
 #include "support/small_vector.h"
-#include "types/name_lookup.h"
 
 namespace vek {
 
@@ -50,10 +49,6 @@ std::string tuple_count_beyond(std::span<const Results> components, std::size_t 
 
 // As many alternatives of the tuple as may be built.
 Results tuple_results(std::span<const Results> components);
-
-// The sorts that a tuple of arguments takes, as those of its alternatives: `1 + c1` takes the sort of c1 at its second
-// component. Where its first component takes none at its start, its alternatives are built to tell, if they are few.
-IsolatedSorts tuple_sorts(std::span<const Results> components);
 
 // The alternative of the tuple made of these alternatives of its components.
 Result tuple_product(std::span<const Results> components, std::span<const std::size_t> chosen);
