@@ -4,6 +4,7 @@
 #include "cc/resolve_parts.h"
 #include "cc/resolve_values.h"
 #include "env/value_checks.h"
+#include "support/small_vector.h"
 #include "types/shapes.h"
 #include "values/bindings.h"
 #include "values/expressions.h"
@@ -53,11 +54,13 @@ class AppliedFunction {
   }
 
  private:
-  // The sorts that the first group of arguments starts with, as checking kept the typings of its first argument: a
-  // tuple starts as its first component does. No arguments are no sort.
+  // The sorts that the first group of arguments takes, as checking kept the typings of its arguments: one argument
+  // takes what its type does, several what their tuple does. No arguments are no sort.
   IsolatedSorts first_argument_sorts(List<ActualFunctionParameter> groups) const {
-    if (groups.empty() || groups.front().arguments.empty()) return {};
-    return isolated_sorts_of(kept_or_checked(cx_, groups.front().arguments.front()));
+    if (groups.empty()) return {};
+    const List<ValueExpr> arguments = groups.front().arguments;
+    const SmallVector<ValueExpr, 4> listed(arguments.begin(), arguments.end());
+    return kept_tuple_sorts(cx_, {listed.data(), listed.size()});
   }
 
   Context& cx_;

@@ -135,8 +135,8 @@ Results infix_meanings(Context& cx, const ValueIds& candidates, TypeExpr expecte
 }
 
 ValueExpr resolve_infix(Context& cx, const val_infix& infix, TypeExpr expected) {
-  const ValueIds candidates =
-      cc_lookup_operator(cx, infix.pos, infix.op, [&] { return isolated_sorts_of(kept_or_checked(cx, infix.left)); });
+  const ValueIds candidates = cc_lookup_operator(
+      cx, infix.pos, infix.op, [&] { return kept_tuple_sorts(cx, std::array{infix.left, infix.right}); });
   const Results meanings = cc_operator_meanings(cx, infix.op, true, candidates, expected,
                                                 [&] { return infix_meanings(cx, candidates, expected); });
   const auto [operands, chosen] = operand_types(

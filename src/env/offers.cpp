@@ -105,20 +105,24 @@ Offers with_adapts(const Offers& whole, Adapts adapts) {
   return offers;
 }
 
+struct SortAtHash {
+  std::size_t operator()(SortAt sort) const { return std::hash<TypeId>{}(sort.sort) ^ sort.component; }
+};
+
 // The names whose records a half of several parts cannot add to a chain as they are: where two of its parts offer
-// values of one name that start with no sort or with the same one, so that one meaning of the half may hide another
+// values of one name that take no sort or the same one, so that one meaning of the half may hide another
 // but not what the first half offers; where a hiding or renaming in the half ends the name, which would end the first
 // half's too; or where a record already stands for a chain inside the half.
 std::unordered_set<std::uint32_t> names_sought_as_chains(const Offers& half) {
-  std::unordered_map<std::uint32_t, std::unordered_set<TypeId>> sorts_by_name;  // a null sort if it starts with none
+  std::unordered_map<std::uint32_t, std::unordered_set<SortAt, SortAtHash>> sorts_by_name;  // a null sort for none
   std::unordered_set<std::uint32_t> names;
   for (const Offer* offer : half.oldest_first()) {
     const std::uint32_t name = offer->name.number();
     if (!offer->part) names.insert(name);
     if ((offer->kinds & kind_bit<ValueId>) == 0) continue;
-    const TypeId sort = common_leading_sort(*offer);
-    std::unordered_set<TypeId>& sorts = sorts_by_name[name];
-    if ((!sorts.empty() && (!sort || sorts.contains(nullptr))) || !sorts.insert(sort).second) names.insert(name);
+    const SortAt sort = common_sort_at(*offer);
+    std::unordered_set<SortAt, SortAtHash>& sorts = sorts_by_name[name];
+    if ((!sorts.empty() && (!sort.sort || sorts.contains(SortAt{}))) || !sorts.insert(sort).second) names.insert(name);
   }
   return names;
 }
@@ -131,8 +135,8 @@ std::optional<Offer> chain_offer(const Offers& half, IdOrOp name, ClassEnv chain
   for_each_offer(half, name, [&](const Offer& offer) {
     record.kinds |= offer.kinds;
     if ((offer.kinds & kind_bit<ValueId>) == 0) return false;
-    const TypeId sort = common_leading_sort(offer);
-    record.chain_sort = first_value || sort == record.chain_sort ? sort : nullptr;
+    const SortAt sort = common_sort_at(offer);
+    record.chain_sort = first_value || sort == record.chain_sort ? sort : SortAt{};
     first_value = false;
     return false;
   });
@@ -183,53 +187,94 @@ bool leads_into_chain(const PathStep& step) {
   return unwrapped(step.in_extension ? extend.second : extend.first).is<class_env::extend_env>();
 }
 
-// The type that stands first, as `leading_sort` reads it: `T0` in `T0-set -> Int`, `Int` in `Int >< Int -> Int`.
-TypeExpr leading_type(TypeExpr type) {
+// The product that a type reaches through the first component of each product, the elements of a set or list, the
+// domain of a map, the parameter of a function and what an abbreviation stands for: `Int >< T0` in `Int >< T0 -> T0`;
+// the type where it reaches none.
+TypeExpr leading_product(TypeExpr type) {
   type = strip_brackets_and_subtypes(type);
-  if (const std::optional<TypeExpr> meaning = abbreviated_type(type)) return leading_type(*meaning);
-  if (const auto* tuple = type.as<type_expr::product>())
-    return tuple->components.empty() ? type : leading_type(tuple->components.front());
-  if (const TypeExpr* element = set_element(type)) return leading_type(*element);
-  if (const TypeExpr* element = list_element(type)) return leading_type(*element);
-  if (const std::optional<MapParts> map = map_parts(type)) return leading_type(map->domain);
-  if (const auto* function = type.as<type_expr::fun>()) return leading_type(function->parameter);
+  if (const std::optional<TypeExpr> meaning = abbreviated_type(type)) return leading_product(*meaning);
+  if (type.is<type_expr::product>()) return type;
+  if (const TypeExpr* element = set_element(type)) return leading_product(*element);
+  if (const TypeExpr* element = list_element(type)) return leading_product(*element);
+  if (const std::optional<MapParts> map = map_parts(type)) return leading_product(map->domain);
+  if (const auto* function = type.as<type_expr::fun>()) return leading_product(function->parameter);
   return type;
+}
+
+// The type that stands first, through the same parts and the first component of each product: `T0` in `T0-set -> Int`,
+// `Int` in `Int >< Int -> Int`; an empty product stands for itself.
+TypeExpr leading_type(TypeExpr type) {
+  const TypeExpr reached = leading_product(type);
+  const auto* tuple = reached.as<type_expr::product>();
+  return tuple && !tuple->components.empty() ? leading_type(tuple->components.front()) : reached;
+}
+
+bool is_predefined(TypeExpr type) {
+  using namespace type_expr;
+  return type.is<unit, bool_, int_, nat, real, text, char_, type_expr::time>();
+}
+
+TypeId sort_named(TypeExpr type) {
+  const auto* name = type.as<type_expr::defined>();
+  return name && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+}
+
+// Visits what stands first in each component of the product that the type reaches, from the first, until `visit`
+// returns true; or what stands first in the type, where it reaches none, which ends the descent.
+template <class Visit>
+void for_each_leading_component(TypeExpr type, const Visit& visit) {
+  const TypeExpr product = leading_product(type);
+  const auto* tuple = product.as<type_expr::product>();
+  if (!tuple || tuple->components.empty()) {
+    visit(product, 0);
+    return;
+  }
+  std::uint32_t component = 0;
+  for (TypeExpr part : tuple->components)
+    if (visit(leading_type(part), component++)) return;
 }
 
 }  // namespace
 
-TypeId leading_sort(TypeExpr type) {
-  const auto* name = leading_type(type).as<type_expr::defined>();
-  return name && name->id->definition.is<type_definition::sort>() ? name->id : nullptr;
+SortAt sort_at(TypeExpr type) {
+  SortAt found;
+  for_each_leading_component(type, [&](TypeExpr first, std::uint32_t component) {
+    if (const TypeId sort = sort_named(first)) found = {sort, component};
+    return found.sort || !is_predefined(first);
+  });
+  return found;
 }
 
-bool starts_with_predefined(TypeExpr type) {
-  const TypeExpr first = leading_type(type);
-  return first.is<type_expr::unit>() || first.is<type_expr::bool_>() || first.is<type_expr::int_>() ||
-         first.is<type_expr::nat>() || first.is<type_expr::real>() || first.is<type_expr::text>() ||
-         first.is<type_expr::char_>() || first.is<type_expr::time>();
+bool open_to_sorts(TypeExpr type) {
+  bool open = false;
+  for_each_leading_component(type, [&](TypeExpr first, std::uint32_t) {
+    open = !sort_named(first) && !is_predefined(first);
+    return open || sort_named(first);
+  });
+  return open;
 }
 
-SlotIndex::Key overload_key(IdOrOp name, TypeId sort) {
-  return name.number() * 0x9E3779B1U + (sort ? 2 * sort->position.point + 1 : 0);
+SlotIndex::Key overload_key(IdOrOp name, SortAt sort) {
+  constexpr SlotIndex::Key spread = 0x9E3779B1U;
+  return name.number() * spread + (sort.sort ? 2 * (sort.sort->position.point + sort.component * spread) + 1 : 0);
 }
 
-SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId> sorts) {
-  SmallVector<SlotIndex::Key, 4> keys{overload_key(name, nullptr)};
-  for (const TypeId sort : sorts)
+SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const SortAt> sorts) {
+  SmallVector<SlotIndex::Key, 4> keys{overload_key(name, {})};
+  for (const SortAt sort : sorts)
     if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
   return keys;
 }
 
-SlotIndex::Key other_kinds_key(IdOrOp name) { return overload_key(name, nullptr) + 2; }
+SlotIndex::Key other_kinds_key(IdOrOp name) { return overload_key(name, {}) + 2; }
 
-TypeId common_leading_sort(const Offer& offer) {
+SortAt common_sort_at(const Offer& offer) {
   if (offer.chain) return offer.chain_sort;
-  TypeId common = nullptr;
+  SortAt common;
   bool first = true;
   offer.part->values().for_each_named(offer.inside, [&](ValueId value) {
-    const TypeId sort = leading_sort(value->type);
-    common = first || sort == common ? sort : nullptr;
+    const SortAt sort = sort_at(value->type);
+    common = first || sort == common ? sort : SortAt{};
     first = false;
   });
   return common;
@@ -237,7 +282,7 @@ TypeId common_leading_sort(const Offer& offer) {
 
 SlotIndex::Key offer_key(const Offer* offer) {
   if (offer->ends() || offer->kinds != kind_bit<ValueId>) return other_kinds_key(offer->name);
-  return overload_key(offer->name, common_leading_sort(*offer));
+  return overload_key(offer->name, common_sort_at(*offer));
 }
 
 OfferIndex::Scratch::Scratch(OfferIndex& index, const Heap& heap) : index_(index), keys_{&heap} {

@@ -15,6 +15,28 @@
 
 namespace vek {
 
+// The sort that tells apart the meanings of a name that many records share. A type starts with what stands first in
+// it, through the first component of each product, the elements of a set or list, the domain of a map, the parameter
+// of a function and what an abbreviation stands for: `T0` in `T0 >< T0 -> T0`, in `T0-set -> Int` and in `A0 -> Int`
+// where `A0 = T0 >< Int`. Through the same parts, it takes the sort of the first component of the product that it
+// reaches (or of itself, if it reaches none) that starts with a sort, where each component before it starts with a
+// predefined type: `T0` at 0 in all of these, and `T0` at 1 in `Int >< T0 -> T0`. The relation compares those parts of
+// two types of one shape first; a predefined type relates to no sort, and two sorts relate only through the coercions
+// of a union, which two meanings compared never use, nor an argument of a sort that has none: so two values whose
+// types take two sorts never overlap, neither hides the other, and neither applies to an argument that takes the
+// other's without coercions (`isolated_sort_at`). A component that may stand for another type, as a variable does,
+// ends the search with none.
+// Values are entered once the types that they name are resolved, so what an abbreviation stands for is known by then.
+struct SortAt {
+  TypeId sort = nullptr;  // none if no component tells
+  std::uint32_t component = 0;
+  bool operator==(const SortAt&) const = default;
+};
+SortAt sort_at(TypeExpr type);
+// Whether a type that takes no sort may still overlap one that takes a sort: a component of it starts with neither a
+// sort nor a predefined type, as none of `Int >< Int -> Int` does.
+bool open_to_sorts(TypeExpr type);
+
 // A name under which a part is seen from outside, with the name that the part declares and the kinds of entry
 // (`kind_bit`) that it declares under it. A record may stand instead for a whole chain of parts to the right, whose
 // meanings of the name are not those of its parts searched as one with the chain around it: in `extend A with extend
@@ -27,7 +49,7 @@ struct Offer {
   IdOrOp inside{};
   std::uint8_t kinds = 0;
   std::optional<ClassEnv> chain{};
-  TypeId chain_sort = nullptr;  // with which all the chain's values of the name start, if they all start with one
+  SortAt chain_sort{};  // that all the chain's values of the name take, if they all take one
 
   bool ends() const { return !part && !chain; }
 };
@@ -35,23 +57,11 @@ struct Offer {
 // Oldest part first, each record newer than those of the parts that it is searched after.
 using Offers = Declarations<const Offer*>;
 
-// The sort that stands first in a type, through the first component of each product, the elements of a set or list,
-// the domain of a map, the parameter of a function and what an abbreviation stands for: `T0` in `T0 >< T0 -> T0`, in
-// `T0-set -> Int` and in `A0 -> Int` where `A0 = T0 >< Int`. It tells apart the meanings of a name that many records
-// share. The relation compares those parts of two types of one shape first, and a sort relates to nothing but itself,
-// so two values whose types start with two sorts never overlap, neither hides the other, and neither applies to an
-// argument of the other's sort. A type that may stand for another there, as a variable does, starts with none. Values
-// are entered once the types that they name are resolved, so what an abbreviation stands for is known by then.
-TypeId leading_sort(TypeExpr type);
-// Whether a predefined type stands there instead, as `Int` does in `Int >< Int -> Int`: it relates to no sort, so the
-// type overlaps none that starts with one.
-bool starts_with_predefined(TypeExpr type);
-
-// A name's meanings whose types start with a sort, or with none, by the sort: in the index of a part's values by kind,
-// and of records.
-SlotIndex::Key overload_key(IdOrOp name, TypeId sort);
+// A name's meanings whose types take a sort, or none, by the sort: in the index of a part's values by kind, and of
+// records.
+SlotIndex::Key overload_key(IdOrOp name, SortAt sort);
 // Those that may take one of the sorts: the meanings that take none, and those of each sort.
-SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId> sorts);
+SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const SortAt> sorts);
 
 // The key of a record in the index of records by kind (`Offers::find_keyed<offer_key>`): a record of values only has
 // that of the sort which all its meanings take, if they all take one; a record that holds other kinds, or ends the
@@ -60,8 +70,8 @@ SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const TypeId
 // a variable f finds none without reading one of them.
 SlotIndex::Key offer_key(const Offer* offer);
 SlotIndex::Key other_kinds_key(IdOrOp name);
-// The sort with which all the meanings of a record of values start, if they all start with one.
-TypeId common_leading_sort(const Offer& offer);
+// The sort that all the meanings of a record of values take, if they all take one.
+SortAt common_sort_at(const Offer& offer);
 
 // An entry of a class, with its place among those that the class lists.
 struct ListedEntry {

@@ -137,18 +137,16 @@ ValueIds merge_value_ids(Context& cx, ValueIds outer, ValueIds inner) {
   return merged.finish(inner);
 }
 
-SlotIndex::Key overload_key(ValueId value) { return overload_key(value->name, leading_sort(value->type)); }
+SlotIndex::Key overload_key(ValueId value) { return overload_key(value->name, sort_at(value->type)); }
 
-bool may_take(ValueId value, std::span<const TypeId> sorts) {
-  const TypeId sort = leading_sort(value->type);
-  return !sort || std::ranges::find(sorts, sort) != sorts.end();
+bool may_take(ValueId value, std::span<const SortAt> sorts) {
+  const SortAt sort = sort_at(value->type);
+  return !sort.sort || std::ranges::find(sorts, sort) != sorts.end();
 }
 
-// Whether the value may overlap one whose type starts with a sort other than its own: its type starts with none, nor
-// with a predefined type, as the predefined `+ : Int >< Int -> Int` does.
-bool may_overlap_other_sorts(ValueId value) {
-  return !leading_sort(value->type) && !starts_with_predefined(value->type);
-}
+// Whether the value may overlap one whose type takes a sort other than its own: its type takes none, and is open to
+// sorts, as the predefined `+ : Int >< Int -> Int` is not.
+bool may_overlap_other_sorts(ValueId value) { return open_to_sorts(value->type); }
 
 // Whether a type overlaps that of an entry. Functions of two sorts that relate to nothing else are told apart at once.
 struct TypeOverlap {
@@ -206,9 +204,9 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values) {
 }
 
 // Those of the entries of `name` that may take an argument of one of the sorts, found through the index of the sorts
-// that their types start with; or all of them, when they are too few for that to pay. A function of another sort that
+// that their types take; or all of them, when they are too few for that to pay. A function of another sort that
 // stays is tried and fails, as it would have among all.
-ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const TypeId> sorts) {
+ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const SortAt> sorts) {
   if (values.count_named(name, worth_sorting_out + 1) <= worth_sorting_out) return lookup_value_list(name, values);
   SameScopeValues found;
   values.for_each_keyed<overload_key>(overload_keys(name, sorts), [&](ValueId value) {
@@ -223,10 +221,10 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std
 
 // Visits the records of a name whose parts declare values under it, newest first, until `visit` returns true: every
 // one, or where sorts are given, those with meanings that may take one of them, and maybe others. A meaning whose type
-// starts with a sort neither overlaps nor hides one whose type starts with another, so in a long chain the others are
+// takes a sort neither overlaps nor hides one whose type takes another, so in a long chain the others are
 // passed over unread.
 template <class Visit>
-void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const TypeId> sorts, const Visit& visit) {
+void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const SortAt> sorts, const Visit& visit) {
   const auto offers_values = [](const Offer& offer) {
     return (offer.kinds & kind_bit<ValueId>) != 0 && (offer.chain || offer.part->values().find(offer.inside));
   };
@@ -240,8 +238,8 @@ void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const Ty
   });
 }
 
-std::span<const TypeId> sort_taken(const TypeId& sort) {
-  return sort ? std::span(&sort, 1) : std::span<const TypeId>{};
+std::span<const SortAt> sort_taken(const SortAt& sort) {
+  return sort.sort ? std::span(&sort, 1) : std::span<const SortAt>{};
 }
 
 // Those of the part's entries, or what the chain offers from outside.
@@ -267,7 +265,7 @@ bool overlaps_record(Context& cx, TypeExpr type, const Offer& record) {
 // Whether one of the records of a name that are newer than `older`, or any of them if it is null, has a meaning that
 // overlaps the value's.
 bool hidden_by_records(Context& cx, ValueId value, const Offers& offers, IdOrOp name, const Offer* older) {
-  const TypeId sort = leading_sort(value->type);
+  const SortAt sort = sort_at(value->type);
   bool hidden = false;
   for_each_value_record(offers, name, sort_taken(sort), [&](const Offer& record) {
     return &record == older || (hidden = overlaps_record(cx, value->type, record));
@@ -275,13 +273,13 @@ bool hidden_by_records(Context& cx, ValueId value, const Offers& offers, IdOrOp 
   return hidden;
 }
 
-// Whether one of the records has a meaning that overlaps the value's, of those whose meanings do not all start with a
-// sort other than the value's.
+// Whether one of the records has a meaning that overlaps the value's, of those whose meanings do not all take a sort
+// other than the value's.
 bool hidden_by_newer(Context& cx, ValueId value, std::span<const Offer* const> records) {
-  const TypeId sort = leading_sort(value->type);
+  const SortAt sort = sort_at(value->type);
   return std::ranges::any_of(records, [&](const Offer* record) {
-    const TypeId common = sort ? common_leading_sort(*record) : nullptr;
-    return (!common || common == sort) && overlaps_record(cx, value->type, *record);
+    const SortAt common = sort.sort ? common_sort_at(*record) : SortAt{};
+    return (!common.sort || common == sort) && overlaps_record(cx, value->type, *record);
   });
 }
 
@@ -417,7 +415,7 @@ ValueIds ValueMeanings::offered_in_order(Context& cx, const Entry& records, Sort
       if ((!sorts.only || may_take(value, sorts.taken)) && stays(value, &record)) staying.push_back(value);
     return false;
   };
-  for_each_value_record(*records.offers, records.name, sorts.only ? sorts.taken : std::span<const TypeId>{},
+  for_each_value_record(*records.offers, records.name, sorts.only ? sorts.taken : std::span<const SortAt>{},
                         add_record);
   if (known && newer.empty()) return *index.meanings_through(known);
   ListBuilder<ValueId> found;
@@ -490,7 +488,7 @@ bool ValueMeanings::overlap_unhidden(Context& cx, TypeExpr type, Node node, std:
   const std::size_t depth = hiding.size();
   bool found = false;
   if (entry.offers) {
-    const TypeId sort = leading_sort(type);
+    const SortAt sort = sort_at(type);
     for_each_value_record(*entry.offers, entry.name, sort_taken(sort), [&](const Offer& record) {
       return found = any_record_meaning(cx, record, [&](ValueId value) {
                return unhidden(value) && !hidden_by_records(cx, value, *entry.offers, entry.name, &record);
@@ -551,9 +549,9 @@ bool overlaps_innermost_value(Context& cx, IdOrOp name, TypeExpr type) {
     return type_overlaps_value_ids(cx, type, lookup_value_list(name, cx.scope.locals.front()));
   const Declarations<ValueId>& values = cx.scope.basic().values();
   if (!values.find(name)) return type.is<type_expr::any>();  // a name not declared before, as most are
-  const TypeId sort = isolated_parameter_sort(type);
-  return type_overlaps_value_ids(cx, type,
-                                 sort ? lookup_value_list(name, values, {&sort, 1}) : lookup_value_list(name, values));
+  const SortAt sort{isolated_parameter_sort(type)};
+  return type_overlaps_value_ids(
+      cx, type, sort.sort ? lookup_value_list(name, values, {&sort, 1}) : lookup_value_list(name, values));
 }
 
 bool type_overlaps_value_ids(Context& cx, TypeExpr type, ValueIds ids) {

@@ -1,6 +1,7 @@
 // From the names of types, values, variables and channels to their entries.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -16,23 +17,23 @@ namespace vek {
 // type hides. Outer entries come first.
 using ValueIds = List<ValueId>;
 
-// The sorts that the few typings of an argument start with, none if one of them starts with no sort that relates to
-// nothing but itself: what `ValueMeanings::taking` asks for.
+// The sorts that the few typings of an argument take, none if one of them takes no sort that relates to nothing but
+// itself: what `ValueMeanings::taking` asks for.
 class IsolatedSorts {
  public:
   static constexpr std::size_t most = 4;
 
-  bool add(TypeId sort) {
-    if (!sort || count_ == most) return false;
+  bool add(SortAt sort) {
+    if (!sort.sort || count_ == most) return false;
     sorts_[count_++] = sort;
     return true;
   }
 
   bool empty() const { return count_ == 0; }
-  std::span<const TypeId> sorts() const { return {sorts_.data(), count_}; }
+  std::span<const SortAt> sorts() const { return {sorts_.data(), count_}; }
 
  private:
-  std::array<TypeId, most> sorts_{};
+  std::array<SortAt, most> sorts_{};
   std::size_t count_ = 0;
 };
 
@@ -42,8 +43,16 @@ IsolatedSorts isolated_sorts_of(const Typings& typings) {
   IsolatedSorts sorts;
   if (typings.size() > sorts.most) return sorts;
   for (const auto& typing : typings)
-    if (!sorts.add(isolated_leading_sort(typing.type))) return {};
+    if (!sorts.add(isolated_sort_at(typing.type))) return {};
   return sorts;
+}
+
+// Those of the first component of a tuple, where it takes them at its start: a sort that it takes further on, as
+// `Int >< T0` takes T0, is not one that the tuple takes there.
+template <class Typings>
+IsolatedSorts isolated_first_sorts_of(const Typings& typings) {
+  const IsolatedSorts sorts = isolated_sorts_of(typings);
+  return std::ranges::all_of(sorts.sorts(), [](SortAt sort) { return sort.component == 0; }) ? sorts : IsolatedSorts{};
 }
 
 // The meanings of a value name as the walk through the scope found them: the entries of each part, and which parts
@@ -58,11 +67,11 @@ class ValueMeanings {
   ValueIds all(Context& cx) const { return in_order(cx, root_, {}); }
   ValueIds listed_in(Context& cx, Node node) const { return in_order(cx, node, {}); }
 
-  // Those of `all` that may take an argument whose every typing starts with one of these sorts, each related to nothing
-  // but itself: a function whose parameter starts with another sort cannot take it.
-  ValueIds taking(Context& cx, std::span<const TypeId> sorts) const { return in_order(cx, root_, {sorts, true}); }
-  // Whether `taking` reads fewer records than `all`: some of the meanings are those of a long chain of `extend`s, or
-  // many of them those of one part.
+  // Those of `all` that may take an argument whose every typing takes one of these sorts, each related to nothing but
+  // itself: a function whose parameter takes another sort cannot take it.
+  ValueIds taking(Context& cx, std::span<const SortAt> sorts) const { return in_order(cx, root_, {sorts, true}); }
+  // Whether `taking` may read fewer meanings than `all`: some are those of a long chain of `extend`s, or of a part that
+  // declares many of the name. Otherwise it is not worth reading the sorts that an argument takes.
   bool sorted_by_sort() const;
 
   // Whether the type overlaps one of `all`, sought from the newest meanings out: in a long chain of `extend`s, those of
@@ -82,7 +91,7 @@ class ValueMeanings {
 
  private:
   struct Sorts {
-    std::span<const TypeId> taken{};
+    std::span<const SortAt> taken{};
     bool only = false;  // if false, every meaning
   };
   struct Entry {

@@ -378,9 +378,9 @@ TypeId isolated_parameter_sort(TypeExpr type) {
   return function ? plain_sort(strip_brackets_and_subtypes(function->parameter)) : nullptr;
 }
 
-TypeId isolated_leading_sort(TypeExpr type) {
-  const TypeId sort = leading_sort(type);
-  return sort && !has_coercions(sort) ? sort : nullptr;
+SortAt isolated_sort_at(TypeExpr type) {
+  const SortAt sort = sort_at(type);
+  return sort.sort && !has_coercions(sort.sort) ? sort : SortAt{};
 }
 
 bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply) {

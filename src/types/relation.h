@@ -36,9 +36,9 @@ bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply = true);
 // Two functions whose isolated parameter sorts differ never overlap, and an argument of one isolated sort never fits
 // a parameter of another.
 TypeId isolated_parameter_sort(TypeExpr type);
-// The sort that a type starts with (`leading_sort`), if it relates to nothing but itself: an argument of that type
-// fits no parameter whose type starts with another sort.
-TypeId isolated_leading_sort(TypeExpr type);
+// The sort that a type takes (`sort_at`), if it relates to nothing but itself: an argument of that type fits no
+// parameter whose type takes another sort.
+SortAt isolated_sort_at(TypeExpr type);
 
 // What a type may overlap where no coercion applies, as far as its outermost constructor and its abbreviations tell:
 // a sort only itself, `Nat` only `Int` and `Nat`, a set only a set, a product only one of as many components. Types of

@@ -81,9 +81,13 @@ class Arguments {
 
   bool rule_out(const Result& candidate) const { return components_.empty() && takes_none_of(candidate, built_); }
 
-  // The sorts of all the alternatives, when they are few and each is a sort that relates to nothing but itself.
-  // A tuple starts with its first component: `c0 + c0` takes only the meanings of `+` that may take c0 first.
-  IsolatedSorts isolated_sorts() const { return isolated_sorts_of(components_.empty() ? built_ : components_.front()); }
+  // The sorts of all the alternatives, when they are few and each takes a sort that relates to nothing but itself.
+  // A tuple takes the sort of its first component that starts with one, after those that start with predefined types:
+  // `c0 + c0` takes only the meanings of `+` that may take c0 first, `1 + c0` those that may take it second. A tuple
+  // whose alternatives are not built takes only what its first component does there.
+  IsolatedSorts isolated_sorts() const {
+    return components_.empty() ? isolated_sorts_of(built_) : isolated_first_sorts_of(components_.front());
+  }
 
   // Those that may fit the parameter, in their order: all that are built, or those of the tuple that fit, which are
   // built into `fitting`.
@@ -165,9 +169,10 @@ Results apply_argument_group(Context& cx, Pos pos, const Results& functions, Lis
   return results;
 }
 
-// Those of the meanings that may take the typed argument, or all when it starts with no sort that tells them apart.
+// Those of the meanings that may take the typed argument, or all when it takes no sort that tells them apart, or when
+// the meanings are too few for a sort to pay.
 ValueIds meanings_taking(Context& cx, const ValueMeanings& meanings, const Arguments& arguments) {
-  const IsolatedSorts sorts = arguments.isolated_sorts();
+  const IsolatedSorts sorts = meanings.sorted_by_sort() ? arguments.isolated_sorts() : IsolatedSorts{};
   return sorts.empty() ? meanings.all(cx) : meanings.taking(cx, sorts.sorts());
 }
 

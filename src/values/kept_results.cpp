@@ -1,6 +1,7 @@
 #include "values/kept_results.h"
 
 #include <functional>
+#include <vector>
 
 #include "values/expressions.h"
 
@@ -39,6 +40,20 @@ Results kept_or_checked(Context& cx, ValueExpr expr) {
     if (kept != cx.conditions.kept_results->found.end()) return kept->second;
   }
   return check_value_expr(cx, expr);
+}
+
+IsolatedSorts kept_tuple_sorts(Context& cx, std::span<const ValueExpr> arguments) {
+  if (arguments.empty()) return {};
+  const Results first = kept_or_checked(cx, arguments.front());
+  if (arguments.size() == 1) return isolated_sorts_of(first);
+  if (const IsolatedSorts sorts = isolated_first_sorts_of(first); !sorts.empty()) return sorts;
+  std::vector<Results> components;
+  components.reserve(arguments.size());
+  components.push_back(first);
+  for (const ValueExpr argument : arguments.subspan(1)) components.push_back(kept_or_checked(cx, argument));
+  const BuiltProducts products = built_products(components);
+  if (!products.all || products.count > IsolatedSorts::most) return {};
+  return isolated_sorts_of(first_tuple_products(components, products.count));
 }
 
 }  // namespace vek

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 
+#include "types/name_lookup.h"
 #include "values/results.h"
 
 namespace vek {
@@ -51,5 +53,10 @@ void keep_results(Context& cx, ValueExpr expr, const Results& results);
 
 // The alternatives of the expression here: those kept, or else those that checking finds now.
 Results kept_or_checked(Context& cx, ValueExpr expr);
+
+// The sorts that the alternatives of the arguments take (`isolated_sorts_of`), as those of their tuple if there are
+// several: where the first takes one at its start, as `c0` in `c0 + 1`, that one; or else those of the tuple's
+// alternatives, where all are built and few, as `1 + c0` takes the sort of c0 at its second component.
+IsolatedSorts kept_tuple_sorts(Context& cx, std::span<const ValueExpr> arguments);
 
 }  // namespace vek

@@ -323,6 +323,67 @@ another result is told so.
   $ grep more U.out
   8940 more types
 
+So is one whose meanings all start with `Int` and differ only at their second component, `+ : Int >< T1 -> T1` with
+`1 + c1`: the sort of the first component that starts with one tells them apart, for a function applied to `(1, c1)`
+too, with or without `-c`.
+
+  $ python3 - <<EOF
+  > parts = [f"class type T{k} value + : Int >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = 1 + c{k} end"
+  >          for k in range(9000)]
+  > last = {"O": [], "D": ["value + : Int >< T0 -> T0"], "U": ["type S value s : S, z : S = 1 + s"],
+  >         "R": ["value b : Bool = 1 + c0"]}
+  > values = {"F": "f : Int >< T{k} -> Int, c{k} : T{k}, y{k} : Nat = f(1, c{k})",
+  >           "K": "+ : Int >< T{k} -> Int, c{k} : T{k}, d{k} : Nat = 1 + c{k}"}
+  > chains = {name: parts + [f"class {text} end" for text in extra] for name, extra in last.items()}
+  > for name, declared in values.items():
+  >     chains[name] = [f"class type T{k} value {declared.format(k=k)} end" for k in range(9000)]
+  > for name, chain in chains.items():
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ for m in O D U R; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
+  O 0: Finished O
+  vekck completed with no errors
+  D 0: D.vek:1:954144: Value identifier + defined twice with type Int >< T0 -> T0
+  Finished D
+  U 0: U.vek:1:954170: Argument types Int and S
+  incompatible with + type Int >< Int -> Int or
+  R 0: R.vek:1:954155: Expected type Bool
+  found type T0
+  $ grep more U.out
+  8940 more types
+  $ for m in F K; do timeout 10 vekck -c $m.vek > $m.out 2>&1; echo "$m $?: $(tail -1 $m.out)"; grep -A2 CC: $m.out | sed -n '3p;$p'; done
+  F 0: vekck completed: 9000 confidence conditions generated
+  f(1, c0) >= 0
+  f(1, c8999) >= 0
+  K 0: vekck completed: 9000 confidence conditions generated
+  1 + c0 >= 0
+  1 + c8999 >= 0
+
+A component that starts with neither a sort nor a predefined type, as a type reported undefined does, ends the search
+for the sort that tells meanings apart: `Int >< T1 >< any` is held against `Int >< any >< T0`, nine parts out, though
+each has a sort further on.
+
+  $ python3 - <<EOF
+  > parts = ["class type T0, T1 value f : Int >< Nope >< T0 -> Int end"]
+  > parts += [f"class type S{k} value f : Int >< S{k} -> Int end" for k in range(8)]
+  > parts += ["class value f : Int >< T1 >< Gone -> Int, f : Nat >< Bool >< T0 -> Int, y : Int = f(1, 2, 3) end"]
+  > body = "extend " * (len(parts) - 1) + parts[0] + "".join(f" with {p}" for p in parts[1:])
+  > open("W.vek", "w").write(f"scheme W = {body}\n")
+  > EOF
+  $ vekck W.vek 2>&1 | grep -v "^Int >< S[1-7] "
+  Checking W ... 
+  W.vek:1:110: Type name Nope is hidden, renamed, or not defined
+  W.vek:1:566: Type name Gone is hidden, renamed, or not defined
+  W.vek:1:620: Int and Int and Int
+  cannot be argument type for Int >< S0 -> Int or
+  Nat >< Bool >< T0 -> Int or
+  Int >< T1 >< any -> Int
+  W.vek:1:579: Value identifier f defined twice with type Nat >< Bool >< T0 -> Int
+  W.vek:1:549: Value identifier f defined twice with type Int >< T1 >< any -> Int
+  Finished W
+  vekck completed: 5 error messages generated
+
 A name declared with one type in every part and used in each, as `g : Int` with `y1 : Int = g`, is read at each use
 only in the parts after those read last, and so where the parts come two at a time in chains of their own, nested
 to the right: each part's `g` is reported against the one that it hides, in eighteen thousand parts too.

@@ -189,10 +189,12 @@ TEST_F(TypeRelation, NeverTellsApartTypesThatRelate) {
   EXPECT_FALSE(plainly_apart(clock, number));
 }
 
-// The meanings of a name across a chain of `extend`s are kept apart by the sort that their types start with: two
-// types that start with two sorts must never overlap, whatever the unions above the sorts.
-TEST_F(TypeRelation, NeverOverlapsTypesThatStartWithTwoSorts) {
+// The meanings of a name across a chain of `extend`s are kept apart by the sort that their types take: two types that
+// take two sorts, at one component or at two, must never overlap, whatever the unions above the sorts; nor one that
+// takes a sort with one that takes none and is not open to sorts.
+TEST_F(TypeRelation, NeverOverlapsTypesThatTakeTwoSorts) {
   const TypeExpr to_int = function(pair(a, integer), FunctionArrow::total, integer);
+  const TypeExpr int_first = function(pair(integer, a), FunctionArrow::total, a);
   // clang-format off
   const std::vector<TypeExpr> types{
       a, b, u, integer, unit{}, text{}, pair(a, integer), pair(b, a), pair(integer, a), pair(pair(a, b), integer),
@@ -201,20 +203,66 @@ TEST_F(TypeRelation, NeverOverlapsTypesThatStartWithTwoSorts) {
       function(b, FunctionArrow::partial, a), function(u, FunctionArrow::total, a), to_int,
       function(to_int, FunctionArrow::total, truth), function(set(b), FunctionArrow::total, integer),
       bracket{pair(b, integer)}, abbreviation(a), pair(abbreviation(b), integer), set(abbreviation(a)),
-      undefined_name(), pair(undefined_name(), integer), any{}, pair(any{}, integer), poly{1}, set(poly{1})};
+      undefined_name(), pair(undefined_name(), integer), any{}, pair(any{}, integer), poly{1}, set(poly{1}),
+      pair(integer, b), pair(integer, integer), pair(natural, u), pair(truth, a), product{{integer, natural, b}},
+      product{{integer, a, b}}, pair(pair(integer, a), b), pair(pair(integer, integer), a), int_first,
+      function(pair(natural, b), FunctionArrow::partial, truth), function(pair(integer, integer), FunctionArrow::total,
+      integer), set(pair(integer, a)), fin_map{pair(integer, b), integer}, abbreviation(pair(integer, a)),
+      pair(integer, any{}), pair(integer, poly{1}), pair(integer, undefined_name()), pair(set(integer), a)};
   // clang-format on
   for (const TypeExpr first : types)
     for (const TypeExpr second : types) {
-      const TypeId one = leading_sort(first), other = leading_sort(second);
-      EXPECT_FALSE(one && other && one != other && overlap(first, Direction::nil, second));
+      const SortAt one = sort_at(first), other = sort_at(second);
+      const bool apart = one.sort ? one != other && (other.sort || !open_to_sorts(second)) : false;
+      EXPECT_FALSE(apart && overlap(first, Direction::nil, second));
     }
-  EXPECT_EQ(leading_sort(function(to_int, FunctionArrow::total, truth)), a_id);
-  EXPECT_EQ(leading_sort(infin_map{b, integer}), b_id);
-  EXPECT_EQ(leading_sort(pair(integer, a)), nullptr);
-  EXPECT_EQ(leading_sort(abbreviation(a)), a_id);
-  EXPECT_EQ(leading_sort(pair(abbreviation(b), integer)), b_id);
-  for (const TypeExpr open : {pair(undefined_name(), integer), set(poly{1}), TypeExpr(any{})})
-    EXPECT_EQ(leading_sort(open), nullptr);
+  EXPECT_EQ(sort_at(function(to_int, FunctionArrow::total, truth)), (SortAt{a_id, 0}));
+  EXPECT_EQ(sort_at(infin_map{b, integer}), (SortAt{b_id, 0}));
+  EXPECT_EQ(sort_at(pair(integer, a)), (SortAt{a_id, 1}));
+  EXPECT_EQ(sort_at(int_first), (SortAt{a_id, 1}));
+  EXPECT_EQ(sort_at(product{{integer, natural, b}}), (SortAt{b_id, 2}));
+  EXPECT_EQ(sort_at(pair(pair(integer, a), b)), (SortAt{b_id, 1}));
+  EXPECT_EQ(sort_at(abbreviation(a)), (SortAt{a_id, 0}));
+  EXPECT_EQ(sort_at(abbreviation(pair(integer, a))), (SortAt{a_id, 1}));
+  EXPECT_EQ(sort_at(pair(abbreviation(b), integer)), (SortAt{b_id, 0}));
+  for (const TypeExpr open :
+       {pair(undefined_name(), integer), set(poly{1}), TypeExpr(any{}), pair(integer, any{}), pair(set(poly{1}), a)}) {
+    EXPECT_EQ(sort_at(open), SortAt{});
+    EXPECT_TRUE(open_to_sorts(open));
+  }
+  EXPECT_FALSE(open_to_sorts(function(pair(integer, integer), FunctionArrow::total, integer)));
+}
+
+// An argument is looked for only among the meanings that take no sort or the one that it takes, where that sort is no
+// choice of a union: it must fit no parameter that takes another, at the same component or at another one.
+TEST_F(TypeRelation, FitsNoArgumentThatTakesAnIsolatedSortToAParameterThatTakesAnother) {
+  TypeId s_id = new_type_id(no_position, intern_text("S"));
+  s_id->definition = type_definition::sort{};
+  const TypeExpr s = defined{s_id};
+  // clang-format off
+  const std::vector<TypeExpr> types{
+      s, a, u, integer, natural, pair(integer, s), pair(natural, s), pair(number, s), pair(s, integer), pair(integer, a),
+      pair(integer, u), pair(u, s), pair(integer, integer), product{{integer, natural, s}}, product{{truth, s, a}},
+      pair(pair(integer, s), a), pair(pair(natural, integer), s), pair(set(integer), s), set(pair(integer, s)),
+      fin_map{pair(natural, s), integer}, abbreviation(pair(integer, s)), pair(abbreviation(integer), s),
+      pair(integer, abbreviation(s)), pair(integer, any{}), pair(integer, poly{1}), pair(integer, undefined_name()),
+      pair(integer, bracket{s}), pair(s, s), pair(any{}, s), pair(poly{1}, s), product{{}}};
+  // clang-format on
+  for (std::size_t i = 0; i < types.size(); ++i)
+    for (std::size_t j = 0; j < types.size(); ++j) {
+      const SortAt given = isolated_sort_at(types[i]), wanted = sort_at(types[j]);
+      const bool apart = given.sort && wanted.sort && given != wanted;
+      EXPECT_FALSE(apart && apply(types[j], {types[i]}, integer)) << "argument " << i << ", parameter " << j;
+    }
+  EXPECT_EQ(isolated_sort_at(pair(natural, s)), (SortAt{s_id, 1}));
+  EXPECT_EQ(isolated_sort_at(pair(pair(natural, integer), s)), (SortAt{s_id, 1}));
+  EXPECT_EQ(isolated_sort_at(abbreviation(pair(integer, s))), (SortAt{s_id, 1}));
+  for (const TypeExpr coerced : {pair(integer, a), pair(integer, u)}) {
+    EXPECT_EQ(sort_at(coerced).component, 1U);
+    EXPECT_EQ(isolated_sort_at(coerced), SortAt{});
+  }
+  for (const TypeExpr open : {pair(integer, poly{1}), pair(integer, any{}), TypeExpr(product{{}})})
+    EXPECT_EQ(sort_at(open), SortAt{});
 }
 
 TEST_F(TypeRelation, SeesShapesThroughNamesAndAny) {
