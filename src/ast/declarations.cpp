@@ -11,6 +11,7 @@ void SlotIndex::catch_up(Slot count, FunctionRef<Key(Slot)> key_of) {
     give_back_array(earlier_, capacity_ / 2);
     give_back_array(jumps_, capacity_ / 2);
     capacity_ = std::bit_ceil(2 * count);
+    line_shift_ = spread_shift(std::countr_zero(capacity_) - 3);
     cells_ = make_array<Cell>(capacity_);
     earlier_ = make_array<Slot>(capacity_ / 2);
     if (jumps_) jumps_ = make_array<Jump>(capacity_ / 2);

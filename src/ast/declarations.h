@@ -13,6 +13,7 @@
 #include "support/heap.h"
 #include "support/position.h"
 #include "support/small_vector.h"
+#include "support/spread.h"
 
 namespace vek {
 
@@ -71,7 +72,7 @@ class SlotIndex {
   // their last three bits start from one line of cells: names are numbered as they first occur, and those declared
   // together are mostly looked up together.
   std::uint32_t cell_of(Key key) const {
-    const std::uint64_t line = (key >> 3) * std::uint64_t{0x9E3779B97F4A7C15} >> 32;
+    const std::uint64_t line = spread(key >> 3, line_shift_);
     std::uint32_t at = (line << 3 | (key & 7)) & (capacity_ - 1);
     while (cells_[at].newest != no_slot && cells_[at].key != key) at = (at + 1) & (capacity_ - 1);
     return at;
@@ -81,6 +82,7 @@ class SlotIndex {
   Slot* earlier_ = nullptr;  // by slot
   Jump* jumps_ = nullptr;    // by slot, as long as `earlier_`, once a walk has skipped many
   Slot capacity_ = 0;        // of cells, twice that of `earlier_`
+  unsigned line_shift_ = 0;  // that spreads lines of 8 cells over them
   Slot covered_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "cc/expr_builders.h"
 #include "cc/resolve_values.h"
 #include "cc/simplify.h"
+#include "support/heap.h"
 #include "types/resolution.h"
 #include "values/variant_axioms.h"
 
@@ -93,7 +94,10 @@ ValueExpr write_out(Context& cx, const VariantAxiom& axiom) {
 }  // namespace
 
 ValueExpr axiom_text(Context& cx, AxiomId axiom) {
-  if (!axiom->axiom && axiom->implied) axiom->axiom = write_out(cx, *axiom->implied);
+  if (!axiom->axiom && axiom->implied) {
+    const Heap::Reopen on(Heap::holding(axiom));
+    axiom->axiom = write_out(cx, *axiom->implied);
+  }
   if (!axiom->axiom) undefined_value();
   return *axiom->axiom;
 }

@@ -1,5 +1,9 @@
 #include "cc/emission.h"
 
+#include <ostream>
+#include <string>
+#include <utility>
+
 #include "cc/expr_builders.h"
 #include "cc/simplify.h"
 #include "pp/pretty_print.h"
@@ -13,10 +17,13 @@ void emit_confidence_condition(Context& cx, Pos pos, std::string_view label, Val
   const Heap scratch;
   const ValueExpr simplified = simplify_condition(condition);
   if (is_no_val(simplified) || is_true(simplified)) return;
-  cx.diagnostics.begin_confidence_condition(pos);
+  std::string heading;
+  heading.reserve(1 << 10);  // and the text of the condition after it, written in one piece
+  cx.diagnostics.begin_confidence_condition(pos, heading);
+  heading.append("-- ").append(label) += '\n';
   std::ostream& out = cx.diagnostics.out();
-  out << "-- " << label;
-  pretty_print_value_expr(out, simplified, cx.options.line_length, cx.diagnostics.positions(), false);
+  pretty_print_value_expr(out, std::move(heading), simplified, cx.options.line_length, cx.diagnostics.positions(),
+                          false);
   out << '\n';
 }
 

@@ -31,7 +31,16 @@ class Generation final : public ClassPass {
   using ClassPass::ClassPass;
 
  private:
+  // Nothing that the conditions of a declaration build outlives their printing, but what entries are given when first
+  // asked, which goes to their own heap: so they are built on a heap of their own. Not so inside the resolution of a
+  // class, as for a scheme at its first instantiation, which keeps what it found by address until it ends.
   void declaration(Decl decl) override {
+    if (cx.cache.offers.in_scratch() || cx.conditions.names_around) return generate(decl);
+    const DefinitionHeap heap(cx);
+    generate(decl);
+  }
+
+  void generate(Decl decl) {
     decl.match([&](const auto& declared) {
       for (const auto& def : declared.defs) generate(def);
     });

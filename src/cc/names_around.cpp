@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "support/spread.h"
 
 namespace vek {
 
@@ -54,18 +57,20 @@ struct NamesAround {
    private:
     std::size_t slot(std::uint32_t name) const {
       const std::size_t mask = cells_.size() - 1;
-      std::size_t at = (std::uint64_t{name} * 0x9E3779B97F4A7C15 >> 32) & mask;
+      std::size_t at = spread(name, shift_);
       while (cells_[at].name != Found::free && cells_[at].name != name) at = (at + 1) & mask;
       return at;
     }
 
     void grow() {
       std::vector<Found> old = std::exchange(cells_, std::vector<Found>(2 * cells_.size()));
+      shift_ = spread_shift(std::countr_zero(cells_.size()));
       for (const Found& cell : old)
         if (cell.name != Found::free) cells_[slot(cell.name)] = cell;
     }
 
     std::vector<Found> cells_ = std::vector<Found>(4);
+    unsigned shift_ = spread_shift(2);
     std::size_t taken_ = 0;
   };
 

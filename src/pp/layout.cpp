@@ -559,8 +559,8 @@ class LayoutEngine {
 
 }  // namespace
 
-void print_box(std::ostream& out, Box box, int width, const Expansion& expand) {
-  LayoutPrinter printer(out);
+void print_box(std::ostream& out, Box box, int width, const Expansion& expand, std::string lead) {
+  LayoutPrinter printer(out, std::move(lead));
   const Box expanded = expand(box);
   if (print_on_one_line(printer, expanded, width, expand)) return;
   LayoutEngine engine(width, expand, printer);

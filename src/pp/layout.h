@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -159,7 +160,7 @@ using Expansion = std::function<Box(Box)>;
 // Lays out the expansion of the box from line 0, column 0, and writes it, with a newline after the last text. A line
 // is full when it holds `width` + 1 characters; no text is ever cut. Each deferred box is expanded when the layout
 // reaches it, on a heap that ends soon after it is laid out, and so is each label and type name, on the heap of the
-// box around it.
-void print_box(std::ostream& out, Box box, int width, const Expansion& expand);
+// box around it. `lead`, whole lines, comes first, written in one piece with the first lines of the layout.
+void print_box(std::ostream& out, Box box, int width, const Expansion& expand, std::string lead = {});
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "pp/layout.h"
 
@@ -21,8 +22,10 @@ inline bool run_together(std::string_view left, std::string_view right) {
 
 class LayoutPrinter {
  public:
-  // A condition's text of a line or two is written in one piece.
-  explicit LayoutPrinter(std::ostream& out) : out_(out) { buffer_.reserve(1 << 10); }
+  // A condition's text of a line or two is written in one piece, after `lead`, which ends a line.
+  explicit LayoutPrinter(std::ostream& out, std::string lead = {}) : out_(out), buffer_(std::move(lead)) {
+    buffer_.reserve(1 << 10);
+  }
 
   void print(const Layout::Text& text, Coord place);
 

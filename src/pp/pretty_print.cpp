@@ -1,6 +1,7 @@
 #include "pp/pretty_print.h"
 
 #include <ostream>
+#include <utility>
 
 #include "pp/box_rules.h"
 #include "pp/comments.h"
@@ -45,11 +46,12 @@ void pretty_print_modules(std::ostream& out, LibModule module, std::string_view 
   print_box(out, keep_comments(box_modules(module), source, line_length), line_length, expand_deferred);
 }
 
-void pretty_print_value_expr(std::ostream& out, ValueExpr condition, int line_length, const PositionTable& positions,
-                             bool errors_reported) {
+void pretty_print_value_expr(std::ostream& out, std::string heading, ValueExpr condition, int line_length,
+                             const PositionTable& positions, bool errors_reported) {
   const Completion complete(positions, errors_reported);
-  out << '\n';
-  print_box(out, box_value_expr(condition), line_length, [&](Box box) { return complete(expand_deferred(box)); });
+  print_box(
+      out, box_value_expr(condition), line_length, [&](Box box) { return complete(expand_deferred(box)); },
+      std::move(heading));
 }
 
 }  // namespace vek

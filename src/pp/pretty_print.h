@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "ast/ast.h"
@@ -13,9 +14,10 @@ namespace vek {
 // apart from some round brackets, and the same comments.
 void pretty_print_modules(std::ostream& out, LibModule module, std::string_view source, int line_length);
 
-// Writes a newline, the condition from column 0, and a newline. `positions` gives the places of its labelled parts.
-// Once errors have been reported, an abbreviation is followed by what it stands for, as it is in a message.
-void pretty_print_value_expr(std::ostream& out, ValueExpr condition, int line_length, const PositionTable& positions,
-                             bool errors_reported);
+// Writes the heading, whole lines, then the condition from column 0, and a newline: a condition of a line or two in
+// one piece. `positions` gives the places of its labelled parts. Once errors have been reported, an abbreviation is
+// followed by what it stands for, as it is in a message.
+void pretty_print_value_expr(std::ostream& out, std::string heading, ValueExpr condition, int line_length,
+                             const PositionTable& positions, bool errors_reported);
 
 }  // namespace vek

@@ -60,9 +60,10 @@ void Diagnostics::report_fatal_at(Pos pos, std::string_view text) const {
   throw FatalError(positions_.position_text(pos) + std::string(text), 1);
 }
 
-void Diagnostics::begin_confidence_condition(Pos pos) {
+void Diagnostics::begin_confidence_condition(Pos pos, std::string& text) {
   ++cc_count_;
-  out_ << positions_.position_text(pos).append("CC:\n");
+  positions_.append_position_text(text, pos);
+  text += "CC:\n";
 }
 
 Trial::Trial(Diagnostics& diagnostics) : diagnostics_(diagnostics), errors_before_(diagnostics.trial_errors_) {

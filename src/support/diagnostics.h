@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 #include "support/options.h"
@@ -71,8 +72,8 @@ class Diagnostics {
   // A lexical or syntax error, which ends the run with status 1.
   [[noreturn]] void report_fatal_at(Pos pos, std::string_view text) const;
 
-  // Counts a condition and writes its heading; the caller writes the rest on `out()`.
-  void begin_confidence_condition(Pos pos);
+  // Counts a condition and appends its heading to the text, which the caller writes with the rest on `out()`.
+  void begin_confidence_condition(Pos pos, std::string& text);
 
   void print_summary(CcMode mode) const;
 

@@ -86,6 +86,12 @@ bool Heap::holds(const void* address) const {
   return false;
 }
 
+Heap& Heap::holding(const void* address) {
+  Heap* heap = current_;
+  while (heap->enclosing_ && !heap->holds(address)) heap = heap->enclosing_;
+  return *heap;
+}
+
 std::string_view keep_text(std::string_view text) {
   auto* copy = static_cast<char*>(Heap::allocate(text.size()));
   std::ranges::copy(text, copy);

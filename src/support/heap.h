@@ -42,6 +42,10 @@ class Heap {
   // Whether the address is in one of this heap's blocks. A scratch heap has few.
   bool holds(const void* address) const;
 
+  // The heap of a record: the current one if it holds the address, else the nearest one around it that does, else the
+  // outermost. What is written into a record when first asked must come from there.
+  static Heap& holding(const void* address);
+
   // Makes allocations come from `heap`, the current one or one around it, until the end of the block: what is written
   // into a record must live as long as the record, and a record of an enclosing heap outlives a scratch heap.
   class Reopen {

@@ -21,19 +21,26 @@ void append_number(std::string& text, std::size_t number) {
 }  // namespace
 
 std::string PositionTable::position_text(Pos pos) const {
+  std::string text;
+  append_position_text(text, pos);
+  return text;
+}
+
+void PositionTable::append_position_text(std::string& text, Pos pos) const {
   const auto lines = static_cast<std::size_t>(std::ranges::upper_bound(line_starts_, pos) - line_starts_.begin());
-  if (lines == 0) return files_.front().path + ":0:0: ";
+  if (lines == 0) {
+    text.append(files_.front().path).append(":0:0: ");
+    return;
+  }
   const FileStart& file = *std::prev(std::ranges::lower_bound(files_, lines, {}, &FileStart::lines_before));
   const std::uint32_t column = pos.point - line_starts_[lines - 1].point;
-  std::string text;
-  text.reserve(file.path.size() + 32);  // the two numbers, and the few characters around them and after
+  text.reserve(text.size() + file.path.size() + 32);  // the two numbers, and the few characters around them and after
   text += file.path;
   text += ':';
   append_number(text, lines - file.lines_before);
   text += ':';
   append_number(text, column);
   text += ": ";
-  return text;
 }
 
 }  // namespace vek

@@ -37,6 +37,7 @@ class PositionTable {
 
   // "lib/B.vek:3:14: "
   std::string position_text(Pos pos) const;
+  void append_position_text(std::string& text, Pos pos) const;
 
  private:
   struct FileStart {

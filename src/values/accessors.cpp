@@ -1,5 +1,7 @@
 #include "values/accessors.h"
 
+#include "support/heap.h"
+
 namespace vek {
 namespace {
 
@@ -11,7 +13,7 @@ ValueExpr occurrence(ValueId id) { return value_expr::val_occ{no_position, id}; 
 
 Binding binding_of(ValueId id) { return binding::single{no_position, id->name}; }
 
-// Made with the first definition that is written out, on the run's heap as that is, and shared by the others.
+// Made with the first definition that is written out, on the heap of its entry as that is, and shared by the others.
 const Construction::Parts& parts_of(const Construction& construction) {
   if (!construction.parts)
     construction.parts = {
@@ -97,9 +99,13 @@ Construction::Construction(const Context& cx, ValueId constructor, Pos pos, List
       arrow(arrow),
       other_constant(other_constant) {}
 
+// Written out on the heap of the entry: the first to ask may be a condition of one declaration, whose heap ends once
+// its conditions are printed.
 const ValueDefinition& definition_of(const Context& cx, ValueId value) {
-  if (value->accessor && value->definition.is<value_definition::no_def>())
+  if (value->accessor && value->definition.is<value_definition::no_def>()) {
+    const Heap::Reopen on(Heap::holding(value));
     value->definition = accessor_definition(cx, *value->accessor);
+  }
   return value->definition;
 }
 

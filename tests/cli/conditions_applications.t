@@ -160,3 +160,31 @@ definitions, though each reconstructor's would be as long as the record.
   >   echo 'value v : R'; for k in $(seq 40000); do echo "  , w$k : R = r$k(1, v)"; done; echo 'end'; } > R.vek
   $ timeout 10 vekck -c R.vek 2>/dev/null
   vekck completed: 0 confidence conditions generated
+
+A destructor's definition, written out when a condition first asks for it, lasts for the declarations after that
+one, whose conditions are each built apart.
+
+  $ cat > V.vek <<EOF
+  > scheme V =
+  > class
+  >   type T == a(x : Int, x2 : Int <-> r2) | b(y : Bool)
+  >   value f : T -> Int f(t) is x(t)
+  >   value g : T -> T g(t) is r2(x(t), t)
+  > end
+  > EOF
+  $ vekck -c V.vek 2>/dev/null
+  V.vek:4:31: CC:
+  -- application arguments and/or precondition
+  let x_ = t in exists y_ : Int >< Int :- x_ = a(y_) end
+  
+  V.vek:5:32: CC:
+  -- application arguments and/or precondition
+  let x_ = t in exists y_ : Int >< Int :- x_ = a(y_) end
+  
+  V.vek:5:30: CC:
+  -- application arguments and/or precondition
+  let (z_, x_) = (x(t), t) in 
+    exists y_ : Int >< Int :- x_ = a(y_) 
+  end
+  
+  vekck completed: 3 confidence conditions generated

@@ -125,3 +125,23 @@ actual.
   M.k >= 0
   
   vekck completed: 2 confidence conditions generated
+
+The axioms that a variant type implies are written out when an implementation condition first asks for them, and last
+for the modules after that one.
+
+  $ cat > M.vek <<EOF
+  > object M : class type T == a | b(Int) end
+  > EOF
+  $ cat > P.vek <<EOF
+  > object P : class type T == a | b(Int) end
+  > EOF
+  $ cat > T1.vek <<EOF
+  > M, P
+  > theory T1 : axiom |- M [= P end
+  > EOF
+  $ cat > T2.vek <<EOF
+  > M, P, T1
+  > theory T2 : axiom |- P [= M, |- M [= P end
+  > EOF
+  $ vekck -cc T2.vek 2>/dev/null
+  vekck completed: 0 confidence conditions generated
