@@ -50,6 +50,13 @@ def applied_overloads(n):
     return {"TOP": f"scheme TOP =\nclass\n{types}{values}end\n"}
 
 
+def applied_product_overloads(n):
+    """n values of one name, each on a product that starts with a type of its own, and applied to a constant of it."""
+    types = grouped("type", [f"    T{i}" for i in range(n)])
+    values = grouped("value", [f"    f : T{i} >< Int -> Int, c{i} : T{i}, y{i} : Int = f(c{i}, 1)" for i in range(n)])
+    return {"TOP": f"scheme TOP =\nclass\n{types}{values}end\n"}
+
+
 def nested_hide(n):
     """An object of n values, each hidden by a `hide` of its own."""
     hides = "".join(f"hide x{i} in\n" for i in range(n))
@@ -221,7 +228,8 @@ def extend_sorts_second(n):
 
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
-    (nested_with, [], 250), (overloads, [], 5000), (applied_overloads, ["-c"], 5000), (nested_hide, [], 500),
+    (nested_with, [], 250), (overloads, [], 5000), (applied_overloads, ["-c"], 5000),
+    (applied_product_overloads, [], 5000), (applied_product_overloads, ["-c"], 5000), (nested_hide, [], 500),
     (chained_schemes, [], 150), (ambiguous_arguments, [], 8), (union_chain, [], 800), (union_choice, [], 2000),
     (self_extension, [], 750), (record_fields, ["-c"], 1000),
     (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),

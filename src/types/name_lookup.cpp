@@ -549,7 +549,9 @@ bool overlaps_innermost_value(Context& cx, IdOrOp name, TypeExpr type) {
     return type_overlaps_value_ids(cx, type, lookup_value_list(name, cx.scope.locals.front()));
   const Declarations<ValueId>& values = cx.scope.basic().values();
   if (!values.find(name)) return type.is<type_expr::any>();  // a name not declared before, as most are
-  const SortAt sort{isolated_parameter_sort(type)};
+  // Where no coercion applies, two types that take two sorts never overlap: `f : T1 >< Int -> Int` is held only
+  // against the meanings of f that take T1 at the same component, or no sort.
+  const SortAt sort = isolated_sort_at(type);
   return type_overlaps_value_ids(
       cx, type, sort.sort ? lookup_value_list(name, values, {&sort, 1}) : lookup_value_list(name, values));
 }
