@@ -226,6 +226,14 @@ def extend_sorts_second(n):
                                       f"d{k} : T{k} = 1 + c{k} end")
 
 
+def extend_sorts_further(n):
+    """A chain of n parts to the left after one that declares a sort S, each part declaring `+ : S >< Tk -> Tk` and
+    applying it to a constant of S: the types start with one sort and differ only further on."""
+    parts = ["class type S value s : S end"] + [f"class type T{k} value + : S >< T{k} -> T{k}, c{k} : T{k}, "
+                                                f"d{k} : T{k} = s + c{k} end" for k in range(n - 1)]
+    return left_chain_module(parts)
+
+
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (applied_overloads, ["-c"], 5000),
@@ -238,7 +246,7 @@ FAMILIES = [
     (extend_without_sorts, [], 2000), (extend_without_sorts, ["-c"], 2000), (extend_groups, [], 2001),
     (extend_renamed_groups, [], 2001), (extend_renamed_groups, ["-c"], 2001), (extend_operators, [], 2000),
     (extend_operators, ["-c"], 2000), (extend_one_type, [], 2000), (extend_abbreviations, [], 2000),
-    (extend_sorts_second, [], 500),
+    (extend_sorts_second, [], 500), (extend_sorts_further, [], 500), (extend_sorts_further, ["-c"], 500),
 ]
 
 

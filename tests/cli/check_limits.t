@@ -388,6 +388,35 @@ too, with or without `-c`.
   1 + c0 >= 0
   1 + c8999 >= 0
 
+So are meanings that start with one sort and differ only further on, `+ : S >< T1 -> T1` with `s + c1`: by the next
+sort after it, where the parts are many; the part that repeats the first part's meaning is found, and so is an
+argument that none of them takes, and under `-c` each application is resolved among those that take its argument.
+
+  $ python3 - <<EOF
+  > parts = ["class type S value s : S end"]
+  > parts += [f"class type T{k} value + : S >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = s + c{k} end" for k in range(9000)]
+  > last = {"O": [], "D": ["value + : S >< T0 -> T0"], "U": ["type R value r : R, z : R = s + r"]}
+  > chains = {name: parts + [f"class {text} end" for text in extra] for name, extra in last.items()}
+  > chains["F"] = parts[:1] + [f"class type T{k} value g : S >< T{k} -> Int, c{k} : T{k}, y{k} : Nat = g(s, c{k}) end"
+  >                            for k in range(9000)]
+  > for name, chain in chains.items():
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ for m in O D U; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
+  O 0: Finished O
+  vekck completed with no errors
+  D 0: D.vek:1:936185: Value identifier + defined twice with type S >< T0 -> T0
+  Finished D
+  U 0: U.vek:1:936211: Argument types S and R
+  incompatible with + type Int >< Int -> Int or
+  $ grep more U.out
+  8940 more types
+  $ timeout 10 vekck -c F.vek > F.out 2>&1; echo "$?: $(tail -1 F.out)"; grep -A2 CC: F.out | sed -n '3p;$p'
+  0: vekck completed: 9000 confidence conditions generated
+  g(s, c0) >= 0
+  g(s, c8999) >= 0
+
 A component that starts with neither a sort nor a predefined type, as a type reported undefined does, ends the search
 for the sort that tells meanings apart: `Int >< T1 >< any` is held against `Int >< any >< T0`, nine parts out, though
 each has a sort further on.
