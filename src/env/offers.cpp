@@ -267,6 +267,21 @@ bool open_to_sorts(TypeExpr type) {
   return open;
 }
 
+bool open_to_next_sorts(TypeExpr type) {
+  bool past_sort = false;
+  bool open = false;
+  for_each_leading_component(type, [&](TypeExpr first, std::uint32_t) {
+    const bool sort = sort_named(first) != nullptr;
+    if (!past_sort) {
+      past_sort = sort;
+      return !sort && !is_predefined(first);
+    }
+    open = !sort && !is_predefined(first);
+    return open || sort;
+  });
+  return open;
+}
+
 SlotIndex::Key overload_key(IdOrOp name, SortAt sort) {
   constexpr SlotIndex::Key spread = 0x9E3779B1U;
   return name.number() * spread + (sort.sort ? 2 * (sort.sort->position.point + sort.component * spread) + 1 : 0);

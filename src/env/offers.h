@@ -50,6 +50,9 @@ inline SortAt common_sort(const SortAt& first, const SortAt& second) {
 // Whether a type that takes no sort may still overlap one that takes a sort: a component of it starts with neither a
 // sort nor a predefined type, as none of `Int >< Int -> Int` does.
 bool open_to_sorts(TypeExpr type);
+// Whether a type that takes a sort but no next one may still overlap one that takes a next sort: a component after its
+// sort starts with neither a sort nor a predefined type, as the second of `S >< any` does.
+bool open_to_next_sorts(TypeExpr type);
 
 // A name under which a part is seen from outside, with the name that the part declares and the kinds of entry
 // (`kind_bit`) that it declares under it. A record may stand instead for a whole chain of parts to the right, whose

@@ -144,9 +144,9 @@ bool may_take(ValueId value, std::span<const SortAt> sorts) {
   return !sort.sort || std::ranges::find(sorts, sort) != sorts.end();
 }
 
-// Whether the value may overlap one whose type takes a sort other than its own: its type takes none, and is open to
-// sorts, as the predefined `+ : Int >< Int -> Int` is not.
-bool may_overlap_other_sorts(ValueId value) { return open_to_sorts(value->type); }
+// Whether the value may overlap one whose type takes a sort, or a next sort, other than its own: its type takes none,
+// and is open to sorts, as the predefined `+ : Int >< Int -> Int` is not; or it takes no next sort and is open to one.
+bool may_overlap_other_sorts(ValueId value) { return open_to_sorts(value->type) || open_to_next_sorts(value->type); }
 
 // Whether a type overlaps that of an entry. Functions of two sorts that relate to nothing else are told apart at once.
 struct TypeOverlap {
