@@ -50,6 +50,13 @@ def applied_overloads(n):
     return {"TOP": f"scheme TOP =\nclass\n{types}{values}end\n"}
 
 
+def applied_product_overloads(n):
+    """n values of one name, each on a product that starts with a type of its own, and applied to a constant of it."""
+    types = grouped("type", [f"    T{i}" for i in range(n)])
+    values = grouped("value", [f"    f : T{i} >< Int -> Int, c{i} : T{i}, y{i} : Int = f(c{i}, 1)" for i in range(n)])
+    return {"TOP": f"scheme TOP =\nclass\n{types}{values}end\n"}
+
+
 def nested_hide(n):
     """An object of n values, each hidden by a `hide` of its own."""
     hides = "".join(f"hide x{i} in\n" for i in range(n))
@@ -219,9 +226,18 @@ def extend_sorts_second(n):
                                       f"d{k} : T{k} = 1 + c{k} end")
 
 
+def extend_sorts_further(n):
+    """A chain of n parts to the left after one that declares a sort S, each part declaring `+ : S >< Tk -> Tk` and
+    applying it to a constant of S: the types start with one sort and differ only further on."""
+    parts = ["class type S value s : S end"] + [f"class type T{k} value + : S >< T{k} -> T{k}, c{k} : T{k}, "
+                                                f"d{k} : T{k} = s + c{k} end" for k in range(n - 1)]
+    return left_chain_module(parts)
+
+
 # family, options, small size; the large size is four times the small one
 FAMILIES = [
-    (nested_with, [], 250), (overloads, [], 5000), (applied_overloads, ["-c"], 5000), (nested_hide, [], 500),
+    (nested_with, [], 250), (overloads, [], 5000), (applied_overloads, ["-c"], 5000),
+    (applied_product_overloads, [], 5000), (applied_product_overloads, ["-c"], 5000), (nested_hide, [], 500),
     (chained_schemes, [], 150), (ambiguous_arguments, [], 8), (union_chain, [], 800), (union_choice, [], 2000),
     (self_extension, [], 750), (record_fields, ["-c"], 1000),
     (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
@@ -230,7 +246,7 @@ FAMILIES = [
     (extend_without_sorts, [], 2000), (extend_without_sorts, ["-c"], 2000), (extend_groups, [], 2001),
     (extend_renamed_groups, [], 2001), (extend_renamed_groups, ["-c"], 2001), (extend_operators, [], 2000),
     (extend_operators, ["-c"], 2000), (extend_one_type, [], 2000), (extend_abbreviations, [], 2000),
-    (extend_sorts_second, [], 500),
+    (extend_sorts_second, [], 500), (extend_sorts_further, [], 500), (extend_sorts_further, ["-c"], 500),
 ]
 
 

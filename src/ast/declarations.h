@@ -150,23 +150,12 @@ class Declarations {
   // that ends early reads no further than it must.
   template <Key (*key_of)(Id), class Visit>
   void find_keyed(std::span<const Key> keys, Visit visit) const {
-    if (size_ < worth_indexing) {
-      for (Slot slot = size_; slot-- > 0;)
-        if (std::ranges::find(keys, key_of(store_->entries[slot])) != keys.end() && visit(store_->entries[slot]))
-          return;
-      return;
-    }
-    SlotIndex& index = store_->by_kind;
-    index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); }, *store_->heap);
-    SmallVector<Slot, 4> next;  // of each key, the newest slot not yet visited
-    for (const Key key : keys) next.push_back(index.newest_below(key, size_, *store_->heap));
-    for (;;) {
-      Slot* newest = nullptr;
-      for (Slot& slot : next)
-        if (slot != SlotIndex::no_slot && (!newest || slot > *newest)) newest = &slot;
-      if (!newest || visit(store_->entries[*newest])) return;
-      *newest = index.before(*newest);
-    }
+    find_keyed_in<key_of>(&Store::by_kind, keys, visit);
+  }
+  // The same by a second key, finer than the first, which has an index of its own.
+  template <Key (*key_of)(Id), class Visit>
+  void find_finely_keyed(std::span<const Key> keys, Visit visit) const {
+    find_keyed_in<key_of>(&Store::by_finer_kind, keys, visit);
   }
 
   // How many entries have this name, counting no further than `at_most`.
@@ -213,6 +202,7 @@ class Declarations {
     SlotIndex by_name{};
     SlotIndex by_position{};
     SlotIndex by_kind{};
+    SlotIndex by_finer_kind{};
     Heap* heap = &Heap::current();  // that holds the store and its indexes
 
     void push_back(Id entry) {
@@ -233,6 +223,27 @@ class Declarations {
   static Key number_of(std::optional<Ident> name) { return number_of(name.value_or(Ident())); }
   static Key name_key(Id entry) { return number_of(entry->name); }
   static Key position_key(Id entry) { return entry->position.point; }
+
+  template <Key (*key_of)(Id), class Visit>
+  void find_keyed_in(SlotIndex Store::* which, std::span<const Key> keys, Visit visit) const {
+    if (size_ < worth_indexing) {
+      for (Slot slot = size_; slot-- > 0;)
+        if (std::ranges::find(keys, key_of(store_->entries[slot])) != keys.end() && visit(store_->entries[slot]))
+          return;
+      return;
+    }
+    SlotIndex& index = store_->*which;
+    index.cover(size_, [&](Slot slot) { return key_of(store_->entries[slot]); }, *store_->heap);
+    SmallVector<Slot, 4> next;  // of each key, the newest slot not yet visited
+    for (const Key key : keys) next.push_back(index.newest_below(key, size_, *store_->heap));
+    for (;;) {
+      Slot* newest = nullptr;
+      for (Slot& slot : next)
+        if (slot != SlotIndex::no_slot && (!newest || slot > *newest)) newest = &slot;
+      if (!newest || visit(store_->entries[*newest])) return;
+      *newest = index.before(*newest);
+    }
+  }
 
   // The newest entry with this key that `accept` takes.
   template <Key (*key_of)(Id), class Accept>

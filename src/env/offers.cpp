@@ -135,8 +135,8 @@ std::optional<Offer> chain_offer(const Offers& half, IdOrOp name, ClassEnv chain
   for_each_offer(half, name, [&](const Offer& offer) {
     record.kinds |= offer.kinds;
     if ((offer.kinds & kind_bit<ValueId>) == 0) return false;
-    const SortAt sort = common_sort_at(offer);
-    record.chain_sort = first_value || sort == record.chain_sort ? sort : SortAt{};
+    const SortAt sort = common_sort_and_next_at(offer);
+    record.chain_sort = first_value ? sort : common_sort(sort, record.chain_sort);
     first_value = false;
     return false;
   });
@@ -236,20 +236,48 @@ void for_each_leading_component(TypeExpr type, const Visit& visit) {
 
 }  // namespace
 
-SortAt sort_at(TypeExpr type) {
+namespace {
+
+SortAt sort_reaching(TypeExpr type, bool to_next) {
   SortAt found;
   for_each_leading_component(type, [&](TypeExpr first, std::uint32_t component) {
-    if (const TypeId sort = sort_named(first)) found = {sort, component};
-    return found.sort || !is_predefined(first);
+    const TypeId sort = sort_named(first);
+    if (sort && found.sort) {
+      found.next = sort;
+      found.next_component = component;
+      return true;
+    }
+    if (sort) found = {sort, component};
+    return sort ? !to_next : !is_predefined(first);
   });
   return found;
 }
+
+}  // namespace
+
+SortAt sort_at(TypeExpr type) { return sort_reaching(type, false); }
+SortAt sort_and_next_at(TypeExpr type) { return sort_reaching(type, true); }
 
 bool open_to_sorts(TypeExpr type) {
   bool open = false;
   for_each_leading_component(type, [&](TypeExpr first, std::uint32_t) {
     open = !sort_named(first) && !is_predefined(first);
     return open || sort_named(first);
+  });
+  return open;
+}
+
+bool open_to_next_sorts(TypeExpr type) {
+  bool past_sort = false;
+  bool open = false;
+  for_each_leading_component(type, [&](TypeExpr first, std::uint32_t) {
+    const bool sort = sort_named(first) != nullptr;
+    if (!past_sort) {
+      past_sort = sort;
+      return !sort && !is_predefined(first);
+    }
+    open = !sort && !is_predefined(first);
+    return open || sort;
   });
   return open;
 }
@@ -266,23 +294,50 @@ SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const SortAt
   return keys;
 }
 
+SlotIndex::Key finer_overload_key(IdOrOp name, SortAt sort) {
+  constexpr SlotIndex::Key spread = 0x85EBCA6BU;
+  if (!sort.next) return overload_key(name, sort);
+  return overload_key(name, sort) + 4 * (sort.next->position.point + sort.next_component * spread + 1);
+}
+
+SmallVector<SlotIndex::Key, 4> finer_overload_keys(IdOrOp name, std::span<const SortAt> sorts) {
+  SmallVector<SlotIndex::Key, 4> keys = overload_keys(name, sorts);
+  for (const SortAt sort : sorts)
+    if (std::ranges::find(keys, finer_overload_key(name, sort)) == keys.end())
+      keys.push_back(finer_overload_key(name, sort));
+  return keys;
+}
+
 SlotIndex::Key other_kinds_key(IdOrOp name) { return overload_key(name, {}) + 2; }
 
-SortAt common_sort_at(const Offer& offer) {
+namespace {
+
+template <SortAt (*sort_of)(TypeExpr)>
+SortAt common_sort_of(const Offer& offer) {
   if (offer.chain) return offer.chain_sort;
   SortAt common;
   bool first = true;
   offer.part->values().for_each_named(offer.inside, [&](ValueId value) {
-    const SortAt sort = sort_at(value->type);
-    common = first || sort == common ? sort : SortAt{};
+    const SortAt sort = sort_of(value->type);
+    common = first ? sort : common_sort(sort, common);
     first = false;
   });
   return common;
 }
 
+}  // namespace
+
+SortAt common_sort_at(const Offer& offer) { return common_sort_of<sort_at>(offer); }
+SortAt common_sort_and_next_at(const Offer& offer) { return common_sort_of<sort_and_next_at>(offer); }
+
 SlotIndex::Key offer_key(const Offer* offer) {
   if (offer->ends() || offer->kinds != kind_bit<ValueId>) return other_kinds_key(offer->name);
   return overload_key(offer->name, common_sort_at(*offer));
+}
+
+SlotIndex::Key finer_offer_key(const Offer* offer) {
+  if (offer->ends() || offer->kinds != kind_bit<ValueId>) return other_kinds_key(offer->name);
+  return finer_overload_key(offer->name, common_sort_and_next_at(*offer));
 }
 
 OfferIndex::Scratch::Scratch(OfferIndex& index, const Heap& heap) : index_(index), keys_{&heap} {

@@ -27,15 +27,32 @@ namespace vek {
 // other's without coercions (`isolated_sort_at`). A component that may stand for another type, as a variable does,
 // ends the search with none.
 // Values are entered once the types that they name are resolved, so what an abbreviation stands for is known by then.
+// Meanings that take one sort there, as `+ : S >< T0 -> T0` and `+ : S >< T1 -> T1` do, are told apart further by the
+// sort of the next component after it that starts with one, where each between starts with a predefined type: `T0` at
+// 1. Two types that take one sort, each with a next sort, never overlap where those differ, for the same reasons. The
+// next sort refines the key; the sort alone, with its component, is what two of them compare by.
 struct SortAt {
   TypeId sort = nullptr;  // none if no component tells
   std::uint32_t component = 0;
-  bool operator==(const SortAt&) const = default;
+  std::uint32_t next_component = 0;
+  TypeId next = nullptr;  // none if no later component tells
+  bool operator==(const SortAt& other) const { return sort == other.sort && component == other.component; }
+  bool same_next(const SortAt& other) const { return next == other.next && next_component == other.next_component; }
+  SortAt without_next() const { return {sort, component}; }
 };
-SortAt sort_at(TypeExpr type);
+SortAt sort_at(TypeExpr type);  // without the next sort
+SortAt sort_and_next_at(TypeExpr type);
+// The sort that two types take in common, with the next sort only if they take that too; none if they take two.
+inline SortAt common_sort(const SortAt& first, const SortAt& second) {
+  if (!(first == second)) return {};
+  return first.same_next(second) ? first : first.without_next();
+}
 // Whether a type that takes no sort may still overlap one that takes a sort: a component of it starts with neither a
 // sort nor a predefined type, as none of `Int >< Int -> Int` does.
 bool open_to_sorts(TypeExpr type);
+// Whether a type that takes a sort but no next one may still overlap one that takes a next sort: a component after its
+// sort starts with neither a sort nor a predefined type, as the second of `S >< any` does.
+bool open_to_next_sorts(TypeExpr type);
 
 // A name under which a part is seen from outside, with the name that the part declares and the kinds of entry
 // (`kind_bit`) that it declares under it. A record may stand instead for a whole chain of parts to the right, whose
@@ -49,7 +66,7 @@ struct Offer {
   IdOrOp inside{};
   std::uint8_t kinds = 0;
   std::optional<ClassEnv> chain{};
-  SortAt chain_sort{};  // that all the chain's values of the name take, if they all take one
+  SortAt chain_sort{};  // that all the chain's values of the name take, if they all take one, with its next sort
 
   bool ends() const { return !part && !chain; }
 };
@@ -62,6 +79,11 @@ using Offers = Declarations<const Offer*>;
 SlotIndex::Key overload_key(IdOrOp name, SortAt sort);
 // Those that may take one of the sorts: the meanings that take none, and those of each sort.
 SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const SortAt> sorts);
+// The same by the sort and the next sort, in an index of its own: that of a sort without a next one is its key above.
+SlotIndex::Key finer_overload_key(IdOrOp name, SortAt sort);
+// Those that may take one of the sorts, each with a next sort: the meanings that take none, those of each sort that
+// take no next sort, and those of each sort and its next.
+SmallVector<SlotIndex::Key, 4> finer_overload_keys(IdOrOp name, std::span<const SortAt> sorts);
 
 // The key of a record in the index of records by kind (`Offers::find_keyed<offer_key>`): a record of values only has
 // that of the sort which all its meanings take, if they all take one; a record that holds other kinds, or ends the
@@ -69,9 +91,13 @@ SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const SortAt
 // value f : T1 -> Int end with ...`, the part of f that takes T5 is found among thousands by its sort, and a search for
 // a variable f finds none without reading one of them.
 SlotIndex::Key offer_key(const Offer* offer);
+// The same by `finer_overload_key`, in the index of records by kind and next sort (`Offers::find_finely_keyed`).
+SlotIndex::Key finer_offer_key(const Offer* offer);
 SlotIndex::Key other_kinds_key(IdOrOp name);
-// The sort that all the meanings of a record of values take, if they all take one.
+// The sort that all the meanings of a record of values take, if they all take one; and with the next sort that they
+// all take, if they do.
 SortAt common_sort_at(const Offer& offer);
+SortAt common_sort_and_next_at(const Offer& offer);
 
 // An entry of a class, with its place among those that the class lists.
 struct ListedEntry {

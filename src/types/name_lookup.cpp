@@ -144,9 +144,9 @@ bool may_take(ValueId value, std::span<const SortAt> sorts) {
   return !sort.sort || std::ranges::find(sorts, sort) != sorts.end();
 }
 
-// Whether the value may overlap one whose type takes a sort other than its own: its type takes none, and is open to
-// sorts, as the predefined `+ : Int >< Int -> Int` is not.
-bool may_overlap_other_sorts(ValueId value) { return open_to_sorts(value->type); }
+// Whether the value may overlap one whose type takes a sort, or a next sort, other than its own: its type takes none,
+// and is open to sorts, as the predefined `+ : Int >< Int -> Int` is not; or it takes no next sort and is open to one.
+bool may_overlap_other_sorts(ValueId value) { return open_to_sorts(value->type) || open_to_next_sorts(value->type); }
 
 // Whether a type overlaps that of an entry. Functions of two sorts that relate to nothing else are told apart at once.
 struct TypeOverlap {
@@ -219,10 +219,23 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std
   });
 }
 
+// Whether many records of the name have meanings that all take one of the sorts: enough that telling them apart by
+// the next sort pays.
+bool many_share_sorts(const Offers& offers, IdOrOp name, std::span<const SortAt> sorts) {
+  SmallVector<SlotIndex::Key, 4> keys;
+  for (const SortAt sort : sorts)
+    if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
+  std::uint32_t named = 0;
+  offers.find_keyed<offer_key>(keys,
+                               [&](const Offer* offer) { return offer->name == name && ++named == worth_sorting_out; });
+  return named == worth_sorting_out;
+}
+
 // Visits the records of a name whose parts declare values under it, newest first, until `visit` returns true: every
 // one, or where sorts are given, those with meanings that may take one of them, and maybe others. A meaning whose type
 // takes a sort neither overlaps nor hides one whose type takes another, so in a long chain the others are
-// passed over unread.
+// passed over unread; where each sort has a next one and many records share the sorts, so are those whose meanings
+// all take another next sort, as `+ : S >< T1 -> T1` is passed over for `s + c0`.
 template <class Visit>
 void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const SortAt> sorts, const Visit& visit) {
   const auto offers_values = [](const Offer& offer) {
@@ -230,12 +243,19 @@ void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const So
   };
   if (sorts.empty() || offers.size() < worth_sorting_out)
     return for_each_offer(offers, name, [&](const Offer& offer) { return offers_values(offer) && visit(offer); });
-  SmallVector<SlotIndex::Key, 4> keys = overload_keys(name, sorts);
-  keys.push_back(other_kinds_key(name));
-  offers.find_keyed<offer_key>(keys, [&](const Offer* offer) {
+  const auto visit_named = [&](const Offer* offer) {
     if (offer->name != name) return false;
     return offer->ends() || (offers_values(*offer) && visit(*offer));
-  });
+  };
+  SmallVector<SlotIndex::Key, 4> keys = overload_keys(name, sorts);
+  keys.push_back(other_kinds_key(name));
+  if (std::ranges::all_of(sorts, [](const SortAt& sort) { return sort.next != nullptr; }) &&
+      many_share_sorts(offers, name, sorts)) {
+    keys = finer_overload_keys(name, sorts);
+    keys.push_back(other_kinds_key(name));
+    return offers.find_finely_keyed<finer_offer_key>(keys, visit_named);
+  }
+  offers.find_keyed<offer_key>(keys, visit_named);
 }
 
 std::span<const SortAt> sort_taken(const SortAt& sort) {
@@ -265,7 +285,7 @@ bool overlaps_record(Context& cx, TypeExpr type, const Offer& record) {
 // Whether one of the records of a name that are newer than `older`, or any of them if it is null, has a meaning that
 // overlaps the value's.
 bool hidden_by_records(Context& cx, ValueId value, const Offers& offers, IdOrOp name, const Offer* older) {
-  const SortAt sort = sort_at(value->type);
+  const SortAt sort = sort_and_next_at(value->type);
   bool hidden = false;
   for_each_value_record(offers, name, sort_taken(sort), [&](const Offer& record) {
     return &record == older || (hidden = overlaps_record(cx, value->type, record));
@@ -488,7 +508,7 @@ bool ValueMeanings::overlap_unhidden(Context& cx, TypeExpr type, Node node, std:
   const std::size_t depth = hiding.size();
   bool found = false;
   if (entry.offers) {
-    const SortAt sort = sort_at(type);
+    const SortAt sort = sort_and_next_at(type);
     for_each_value_record(*entry.offers, entry.name, sort_taken(sort), [&](const Offer& record) {
       return found = any_record_meaning(cx, record, [&](ValueId value) {
                return unhidden(value) && !hidden_by_records(cx, value, *entry.offers, entry.name, &record);
@@ -549,7 +569,9 @@ bool overlaps_innermost_value(Context& cx, IdOrOp name, TypeExpr type) {
     return type_overlaps_value_ids(cx, type, lookup_value_list(name, cx.scope.locals.front()));
   const Declarations<ValueId>& values = cx.scope.basic().values();
   if (!values.find(name)) return type.is<type_expr::any>();  // a name not declared before, as most are
-  const SortAt sort{isolated_parameter_sort(type)};
+  // Where no coercion applies, two types that take two sorts never overlap: `f : T1 >< Int -> Int` is held only
+  // against the meanings of f that take T1 at the same component, or no sort.
+  const SortAt sort = isolated_sort_at(type);
   return type_overlaps_value_ids(
       cx, type, sort.sort ? lookup_value_list(name, values, {&sort, 1}) : lookup_value_list(name, values));
 }

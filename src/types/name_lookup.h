@@ -48,11 +48,13 @@ IsolatedSorts isolated_sorts_of(const Typings& typings) {
 }
 
 // Those of the first component of a tuple, where it takes them at its start: a sort that it takes further on, as
-// `Int >< T0` takes T0, is not one that the tuple takes there.
+// `Int >< T0` takes T0, is not one that the tuple takes there, nor is a next sort of the component.
 template <class Typings>
 IsolatedSorts isolated_first_sorts_of(const Typings& typings) {
-  const IsolatedSorts sorts = isolated_sorts_of(typings);
-  return std::ranges::all_of(sorts.sorts(), [](SortAt sort) { return sort.component == 0; }) ? sorts : IsolatedSorts{};
+  IsolatedSorts first;
+  for (const SortAt sort : isolated_sorts_of(typings).sorts())
+    if (sort.component != 0 || !first.add(sort.without_next())) return {};
+  return first;
 }
 
 // The meanings of a value name as the walk through the scope found them: the entries of each part, and which parts

@@ -379,8 +379,9 @@ TypeId isolated_parameter_sort(TypeExpr type) {
 }
 
 SortAt isolated_sort_at(TypeExpr type) {
-  const SortAt sort = sort_at(type);
-  return sort.sort && !has_coercions(sort.sort) ? sort : SortAt{};
+  const SortAt sort = sort_and_next_at(type);
+  if (!sort.sort || has_coercions(sort.sort)) return {};
+  return sort.next && has_coercions(sort.next) ? sort.without_next() : sort;
 }
 
 bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply) {

@@ -37,7 +37,7 @@ bool plainly_apart(TypeExpr a, TypeExpr b, bool coercions_apply = true);
 // a parameter of another.
 TypeId isolated_parameter_sort(TypeExpr type);
 // The sort that a type takes (`sort_at`), if it relates to nothing but itself: an argument of that type fits no
-// parameter whose type takes another sort.
+// parameter whose type takes another sort; with the next sort only if that relates to nothing but itself too.
 SortAt isolated_sort_at(TypeExpr type);
 
 // What a type may overlap where no coercion applies, as far as its outermost constructor and its abbreviations tell:

@@ -46,14 +46,15 @@ IsolatedSorts kept_tuple_sorts(Context& cx, std::span<const ValueExpr> arguments
   if (arguments.empty()) return {};
   const Results first = kept_or_checked(cx, arguments.front());
   if (arguments.size() == 1) return isolated_sorts_of(first);
-  if (const IsolatedSorts sorts = isolated_first_sorts_of(first); !sorts.empty()) return sorts;
+  const IsolatedSorts first_sorts = isolated_first_sorts_of(first);
   std::vector<Results> components;
   components.reserve(arguments.size());
   components.push_back(first);
   for (const ValueExpr argument : arguments.subspan(1)) components.push_back(kept_or_checked(cx, argument));
   const BuiltProducts products = built_products(components);
-  if (!products.all || products.count > IsolatedSorts::most) return {};
-  return isolated_sorts_of(first_tuple_products(components, products.count));
+  if (!products.all || products.count > IsolatedSorts::most) return first_sorts;
+  const IsolatedSorts sorts = isolated_sorts_of(first_tuple_products(components, products.count));
+  return sorts.empty() ? first_sorts : sorts;
 }
 
 }  // namespace vek

@@ -271,6 +271,34 @@ repeats the sort of another is found, and so is an argument that none of them ta
   D 0: D.vek:44006:5: Value identifier f already defined with type T0 -> Int
   U 0: U.vek:44006:23: S
 
+So are twenty thousand whose parameters only start with a sort of their own, as a product, a set or an abbreviation
+of a product does, or take it at a later component, as `Int >< T0` does, where they are declared and where they are
+applied: the meaning that repeats another through an abbreviation, a number type or an infinite set is found, and
+under `-c` the application is resolved among the meanings that take its argument.
+
+  $ cat > products.py <<EOF
+  > import sys
+  > name, declared, applied, extra = sys.argv[1:]
+  > def groups(keyword, items):
+  >     return "".join(f"  {keyword}\n    " + ",\n    ".join(items[k:k + 10]) + "\n" for k in range(0, len(items), 10))
+  > types = groups("type", [f"T{k}, A{k} = T{k} >< Int" for k in range(20000)])
+  > values = [f"f : {declared} -> Int, c{k} : T{k}, y{k} : Int = f({applied})".format(k=k) for k in range(20000)]
+  > print(f"scheme {name} =\nclass\n{types}{groups('value', values + [extra])}end")
+  > EOF
+  $ python3 products.py P 'T{k} >< Int' 'c{k}, 1' 'f : A0 -> Int' > P.vek
+  $ python3 products.py S 'Int >< T{k}' '1, c{k}' 'f : Nat >< T0 -> Int' > S.vek
+  $ python3 products.py A 'A{k}' 'c{k}, 1' 'f : T0 >< Int -> Int' > A.vek
+  $ python3 products.py E 'T{k}-set' '{{c{k}}}' 'f : T0-infset -> Int' > E.vek
+  $ python3 products.py O 'A{k}' 'c{k}, 1' 'z : Nat = f(c0, 1)' > O.vek
+  $ for m in P S A E; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2p $m.out)"; done
+  P 0: P.vek:44004:5: Value identifier f already defined with type A0 (i.e. T0 >< Int) -> Int
+  S 0: S.vek:44004:5: Value identifier f already defined with type Nat >< T0 -> Int
+  A 0: A.vek:44004:5: Value identifier f already defined with type T0 >< Int -> Int
+  E 0: E.vek:44004:5: Value identifier f already defined with type T0-infset -> Int
+  $ timeout 10 vekck -c O.vek > O.out 2>&1; echo "$?: $(tail -1 O.out)"; grep -A2 CC: O.out | sed -n 3p
+  0: vekck completed: 1 confidence condition generated
+  f(c0, 1) >= 0
+
 So are nine thousand meanings of one name declared one to a part of a chain of `extend`s, each part applying it to
 a constant of its own sort, and where the parts come three at a time in chains of their own, nested to the right: the
 part that repeats the sort of the first is found, and so is an argument that none of them takes, whose message lists
@@ -359,6 +387,35 @@ too, with or without `-c`.
   K 0: vekck completed: 9000 confidence conditions generated
   1 + c0 >= 0
   1 + c8999 >= 0
+
+So are meanings that start with one sort and differ only further on, `+ : S >< T1 -> T1` with `s + c1`: by the next
+sort after it, where the parts are many; the part that repeats the first part's meaning is found, and so is an
+argument that none of them takes, and under `-c` each application is resolved among those that take its argument.
+
+  $ python3 - <<EOF
+  > parts = ["class type S value s : S end"]
+  > parts += [f"class type T{k} value + : S >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = s + c{k} end" for k in range(9000)]
+  > last = {"O": [], "D": ["value + : S >< T0 -> T0"], "U": ["type R value r : R, z : R = s + r"]}
+  > chains = {name: parts + [f"class {text} end" for text in extra] for name, extra in last.items()}
+  > chains["F"] = parts[:1] + [f"class type T{k} value g : S >< T{k} -> Int, c{k} : T{k}, y{k} : Nat = g(s, c{k}) end"
+  >                            for k in range(9000)]
+  > for name, chain in chains.items():
+  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+  $ for m in O D U; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
+  O 0: Finished O
+  vekck completed with no errors
+  D 0: D.vek:1:936185: Value identifier + defined twice with type S >< T0 -> T0
+  Finished D
+  U 0: U.vek:1:936211: Argument types S and R
+  incompatible with + type Int >< Int -> Int or
+  $ grep more U.out
+  8940 more types
+  $ timeout 10 vekck -c F.vek > F.out 2>&1; echo "$?: $(tail -1 F.out)"; grep -A2 CC: F.out | sed -n '3p;$p'
+  0: vekck completed: 9000 confidence conditions generated
+  g(s, c0) >= 0
+  g(s, c8999) >= 0
 
 A component that starts with neither a sort nor a predefined type, as a type reported undefined does, ends the search
 for the sort that tells meanings apart: `Int >< T1 >< any` is held against `Int >< any >< T0`, nine parts out, though
