@@ -146,6 +146,15 @@ class Declarations {
     });
   }
 
+  // The same by the second key, finer than the first, which has an index of its own.
+  template <Key (*key_of)(Id), class Visit>
+  void for_each_keyed_finely(std::span<const Key> keys, Visit visit) const {
+    find_finely_keyed<key_of>(keys, [&](Id entry) {
+      visit(entry);
+      return false;
+    });
+  }
+
   // The same for keys that differ, until `visit` returns true: the newest of all that are left comes next, so a search
   // that ends early reads no further than it must.
   template <Key (*key_of)(Id), class Visit>

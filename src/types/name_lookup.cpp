@@ -138,10 +138,25 @@ ValueIds merge_value_ids(Context& cx, ValueIds outer, ValueIds inner) {
 }
 
 SlotIndex::Key overload_key(ValueId value) { return overload_key(value->name, sort_at(value->type)); }
+SlotIndex::Key finer_overload_key(ValueId value) {
+  return finer_overload_key(value->name, sort_and_next_at(value->type));
+}
 
 bool may_take(ValueId value, std::span<const SortAt> sorts) {
   const SortAt sort = sort_at(value->type);
   return !sort.sort || std::ranges::find(sorts, sort) != sorts.end();
+}
+
+// The same where each of the sorts has a next one: a value that takes a next sort may take only those of its own.
+bool may_take_finely(ValueId value, std::span<const SortAt> sorts) {
+  const SortAt sort = sort_and_next_at(value->type);
+  return !sort.sort || std::ranges::any_of(sorts, [&](const SortAt& taken) {
+    return taken == sort && (!sort.next || taken.same_next(sort));
+  });
+}
+
+bool each_has_next(std::span<const SortAt> sorts) {
+  return std::ranges::all_of(sorts, [](const SortAt& sort) { return sort.next != nullptr; });
 }
 
 // Whether the value may overlap one whose type takes a sort, or a next sort, other than its own: its type takes none,
@@ -209,9 +224,14 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values) {
 ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const SortAt> sorts) {
   if (values.count_named(name, worth_sorting_out + 1) <= worth_sorting_out) return lookup_value_list(name, values);
   SameScopeValues found;
-  values.for_each_keyed<overload_key>(overload_keys(name, sorts), [&](ValueId value) {
-    if (value->name == name && may_take(value, sorts)) found.add(value);
-  });
+  if (each_has_next(sorts))
+    values.for_each_keyed_finely<finer_overload_key>(finer_overload_keys(name, sorts), [&](ValueId value) {
+      if (value->name == name && may_take_finely(value, sorts)) found.add(value);
+    });
+  else
+    values.for_each_keyed<overload_key>(overload_keys(name, sorts), [&](ValueId value) {
+      if (value->name == name && may_take(value, sorts)) found.add(value);
+    });
   return found.finish([&](ValueId value) {
     ValueId oldest = nullptr;
     values.for_each_named(name, [&](ValueId older) { oldest = older; });
@@ -249,8 +269,7 @@ void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const So
   };
   SmallVector<SlotIndex::Key, 4> keys = overload_keys(name, sorts);
   keys.push_back(other_kinds_key(name));
-  if (std::ranges::all_of(sorts, [](const SortAt& sort) { return sort.next != nullptr; }) &&
-      many_share_sorts(offers, name, sorts)) {
+  if (each_has_next(sorts) && many_share_sorts(offers, name, sorts)) {
     keys = finer_overload_keys(name, sorts);
     keys.push_back(other_kinds_key(name));
     return offers.find_finely_keyed<finer_offer_key>(keys, visit_named);

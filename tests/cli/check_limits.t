@@ -299,6 +299,29 @@ under `-c` the application is resolved among the meanings that take its argument
   0: vekck completed: 1 confidence condition generated
   f(c0, 1) >= 0
 
+So are twenty thousand meanings of one class that start with one sort and differ further on, `+ : S >< T0 -> T0`
+applied as `s + c0`, with or without `-c`: the meaning that repeats another is found, and so is an application that
+none of them takes.
+
+  $ cat > further.py <<EOF
+  > import sys
+  > name, *extra = sys.argv[1:]
+  > def groups(keyword, items):
+  >     return "".join(f"  {keyword}\n    " + ",\n    ".join(items[k:k + 10]) + "\n" for k in range(0, len(items), 10))
+  > types = groups("type", [f"T{k}" for k in range(20000)] + ["S"])
+  > values = [f"+ : S >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = s + c{k}" for k in range(20000)]
+  > print(f"scheme {name} =\nclass\n{types}{groups('value', ['s : S'] + values + extra)}end")
+  > EOF
+  $ python3 further.py O > O.vek
+  $ python3 further.py D '+ : S >< T0 -> T0' > D.vek
+  $ python3 further.py U 'z : T0 = s + s' > U.vek
+  $ for m in O D U; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2p $m.out)"; done
+  O 0: Finished O
+  D 0: D.vek:44007:5: Value identifier + already defined with type S >< T0 -> T0
+  U 0: U.vek:44007:18: Argument types S and S
+  $ timeout 10 vekck -c O.vek > O.out 2>&1; echo "$?: $(tail -1 O.out)"
+  0: vekck completed: 0 confidence conditions generated
+
 So are nine thousand meanings of one name declared one to a part of a chain of `extend`s, each part applying it to
 a constant of its own sort, and where the parts come three at a time in chains of their own, nested to the right: the
 part that repeats the sort of the first is found, and so is an argument that none of them takes, whose message lists
