@@ -51,8 +51,9 @@ IsolatedSorts isolated_sorts_of(const Typings& typings) {
 // `Int >< T0` takes T0, is not one that the tuple takes there, nor is a next sort of the component.
 template <class Typings>
 IsolatedSorts isolated_first_sorts_of(const Typings& typings) {
+  const IsolatedSorts all = isolated_sorts_of(typings);  // kept here: a range over a temporary's view outlives it
   IsolatedSorts first;
-  for (const SortAt sort : isolated_sorts_of(typings).sorts())
+  for (const SortAt sort : all.sorts())
     if (sort.component != 0 || !first.add(sort.without_next())) return {};
   return first;
 }
