@@ -136,27 +136,9 @@ class Declarations {
     });
   }
 
-  // Calls `visit` on each entry whose key, by the one `key_of` that the caller always gives, is one of `keys`, newest
-  // first. Keys may collide, so `visit` checks the entries that it is given.
-  template <Key (*key_of)(Id), class Visit>
-  void for_each_keyed(std::span<const Key> keys, Visit visit) const {
-    find_keyed<key_of>(keys, [&](Id entry) {
-      visit(entry);
-      return false;
-    });
-  }
-
-  // The same by the second key, finer than the first, which has an index of its own.
-  template <Key (*key_of)(Id), class Visit>
-  void for_each_keyed_finely(std::span<const Key> keys, Visit visit) const {
-    find_finely_keyed<key_of>(keys, [&](Id entry) {
-      visit(entry);
-      return false;
-    });
-  }
-
-  // The same for keys that differ, until `visit` returns true: the newest of all that are left comes next, so a search
-  // that ends early reads no further than it must.
+  // Calls `visit` on each entry whose key, by the one `key_of` that the caller always gives, is one of `keys` (which
+  // differ), newest first, until it returns true: the newest of all that are left comes next, so a search that ends
+  // early reads no further than it must. Keys may collide, so `visit` checks the entries that it is given.
   template <Key (*key_of)(Id), class Visit>
   void find_keyed(std::span<const Key> keys, Visit visit) const {
     find_keyed_in<key_of>(&Store::by_kind, keys, visit);

@@ -224,14 +224,15 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values) {
 ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std::span<const SortAt> sorts) {
   if (values.count_named(name, worth_sorting_out + 1) <= worth_sorting_out) return lookup_value_list(name, values);
   SameScopeValues found;
-  if (each_has_next(sorts))
-    values.for_each_keyed_finely<finer_overload_key>(finer_overload_keys(name, sorts), [&](ValueId value) {
-      if (value->name == name && may_take_finely(value, sorts)) found.add(value);
-    });
+  const bool finely = each_has_next(sorts);
+  const auto add = [&](ValueId value) {
+    if (value->name == name && (finely ? may_take_finely(value, sorts) : may_take(value, sorts))) found.add(value);
+    return false;
+  };
+  if (finely)
+    values.find_finely_keyed<finer_overload_key>(finer_overload_keys(name, sorts), add);
   else
-    values.for_each_keyed<overload_key>(overload_keys(name, sorts), [&](ValueId value) {
-      if (value->name == name && may_take(value, sorts)) found.add(value);
-    });
+    values.find_keyed<overload_key>(overload_keys(name, sorts), add);
   return found.finish([&](ValueId value) {
     ValueId oldest = nullptr;
     values.for_each_named(name, [&](ValueId older) { oldest = older; });
@@ -267,13 +268,10 @@ void for_each_value_record(const Offers& offers, IdOrOp name, std::span<const So
     if (offer->name != name) return false;
     return offer->ends() || (offers_values(*offer) && visit(*offer));
   };
-  SmallVector<SlotIndex::Key, 4> keys = overload_keys(name, sorts);
+  const bool finely = each_has_next(sorts) && many_share_sorts(offers, name, sorts);
+  SmallVector<SlotIndex::Key, 4> keys = finely ? finer_overload_keys(name, sorts) : overload_keys(name, sorts);
   keys.push_back(other_kinds_key(name));
-  if (each_has_next(sorts) && many_share_sorts(offers, name, sorts)) {
-    keys = finer_overload_keys(name, sorts);
-    keys.push_back(other_kinds_key(name));
-    return offers.find_finely_keyed<finer_offer_key>(keys, visit_named);
-  }
+  if (finely) return offers.find_finely_keyed<finer_offer_key>(keys, visit_named);
   offers.find_keyed<offer_key>(keys, visit_named);
 }
 
