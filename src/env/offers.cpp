@@ -234,10 +234,6 @@ void for_each_leading_component(TypeExpr type, const Visit& visit) {
     if (visit(leading_type(part), component++)) return;
 }
 
-}  // namespace
-
-namespace {
-
 SortAt sort_reaching(TypeExpr type, bool to_next) {
   SortAt found;
   for_each_leading_component(type, [&](TypeExpr first, std::uint32_t component) {
