@@ -1,5 +1,7 @@
 #include "env/class_envs.h"
 
+#include <algorithm>
+
 namespace vek {
 
 using namespace class_env;
@@ -27,7 +29,8 @@ std::uint8_t kinds_of_part(const basic_env& part) {
     if (!entries.empty()) kinds |= kind_bit<Id>;
   };
   part.for_each_named_kind(add_if_any);
-  add_if_any(part.axioms());
+  const auto axioms = part.axioms().oldest_first();
+  if (std::ranges::any_of(axioms, [](AxiomId axiom) { return axiom->name.has_value(); })) kinds |= kind_bit<AxiomId>;
   return kinds;
 }
 
@@ -64,7 +67,7 @@ ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects) {
 }
 
 std::uint8_t declared_kinds(DeclaredKinds& known, ClassEnv env) {
-  if (const auto found = known.by_node.find(env.address()); found != known.by_node.end()) return found->second;
+  if (const std::uint8_t* found = known.by_node.find(env.address())) return *found;
   const std::uint8_t kinds =
       env.match([](const basic_env& part) { return kinds_of_part(part); },
                 [&](const extend_env& extend) {
@@ -74,6 +77,17 @@ std::uint8_t declared_kinds(DeclaredKinds& known, ClassEnv env) {
   known.by_node.emplace(env.address(), kinds);
   if (known.scratch) known.scratch->note(env.address());
   return kinds;
+}
+
+void for_each_basic_env_declaring(DeclaredKinds& known, std::uint8_t kind, ClassEnv env,
+                                  FunctionRef<void(const basic_env&)> visit) {
+  if (!(declared_kinds(known, env) & kind)) return;
+  env.match([&](const basic_env& part) { visit(part); },
+            [&](const extend_env& extend) {
+              for_each_basic_env_declaring(known, kind, extend.first, visit);
+              for_each_basic_env_declaring(known, kind, extend.second, visit);
+            },
+            [&](const instantiation_env& wrapper) { for_each_basic_env_declaring(known, kind, wrapper.inner, visit); });
 }
 
 void for_each_basic_env(ClassEnv env, FunctionRef<void(const basic_env&)> visit) {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "ast/ast.h"
+#include "support/address_map.h"
 #include "support/function_ref.h"
 
 namespace vek {
@@ -37,9 +37,9 @@ struct ScratchKeys {
 // Which kinds of entry each node of a class environment declares in any of its parts, one bit a kind, as found so
 // far. A node never changes, so this is found once for each node, and a check across an `extend` skips a kind that
 // one half lacks without walking the other: in `extend class end with extend class end with ... class end`, every
-// level.
+// level. Axioms count only with a name, since only a name meets another.
 struct DeclaredKinds {
-  std::unordered_map<const void*, std::uint8_t> by_node;
+  AddressMap<std::uint8_t> by_node;
   ScratchKeys* scratch = nullptr;  // see `OfferIndex::Scratch`
 };
 
@@ -58,6 +58,11 @@ template <class Id>
 bool both_halves_declare(DeclaredKinds& known, const class_env::extend_env& extend) {
   return (declared_kinds(known, extend.first) & declared_kinds(known, extend.second) & kind_bit<Id>) != 0;
 }
+
+// Visits the parts of the class that declare entries of the kind, from the first to the last, past the halves that
+// declare none.
+void for_each_basic_env_declaring(DeclaredKinds& known, std::uint8_t kind, ClassEnv env,
+                                  FunctionRef<void(const class_env::basic_env&)> visit);
 
 // The entries of one kind: `declarations<TypeId>(basic)`.
 template <class Id>
@@ -80,6 +85,21 @@ std::vector<Id> class_entries(ClassEnv env) {
   std::vector<Id> entries;
   for_each_basic_env(env, [&](const class_env::basic_env& part) {
     for (Id entry : in_listing_order(declarations<Id>(part))) entries.push_back(entry);
+  });
+  return entries;
+}
+
+// The entries of one kind that may meet an entry of another half of an `extend`, as `class_entries` lists them:
+// axioms only with a name.
+template <class Id>
+std::vector<Id> entries_that_may_meet(DeclaredKinds& known, ClassEnv env) {
+  std::vector<Id> entries;
+  for_each_basic_env_declaring(known, kind_bit<Id>, env, [&](const class_env::basic_env& part) {
+    for (Id entry : in_listing_order(declarations<Id>(part))) {
+      if constexpr (std::same_as<Id, AxiomId>)
+        if (!entry->name) continue;
+      entries.push_back(entry);
+    }
   });
   return entries;
 }

@@ -354,14 +354,14 @@ OfferIndex::Scratch::~Scratch() {
 }
 
 template <class Value, class Key, class Make>
-const Value* OfferIndex::memoised(std::unordered_map<const void*, std::optional<Value>>& known, Key key,
-                                  const Make& make) {
-  auto found = known.find(key.address());
-  if (found != known.end()) return found->second ? &*found->second : nullptr;
+const Value* OfferIndex::memoised(AddressMap<const Value*>& known, Key key, const Make& make) {
+  if (const Value* const* found = known.find(key.address())) return *found;
   const Heap::Reopen on(scratch_ && scratch_->heap->holds(key.address()) ? Heap::current() : *heap_);
   if (scratch_) scratch_->note(key.address());
-  found = known.emplace(key.address(), make()).first;
-  return found->second ? &*found->second : nullptr;
+  std::optional<Value> made = make();
+  const Value* kept = made ? vek::make<Value>(std::move(*made)) : nullptr;
+  known.emplace(key.address(), kept);
+  return kept;
 }
 
 const ListedEntries* OfferIndex::entries_of(ClassEnv env) {
@@ -402,8 +402,7 @@ std::optional<Declarations<AxiomId>> OfferIndex::chained_axioms(ClassEnv env) {
 }
 
 bool OfferIndex::renames_to_operators(ClassEnv env) {
-  if (const auto known = operator_renamings_.find(env.address()); known != operator_renamings_.end())
-    return known->second;
+  if (const bool* known = operator_renamings_.find(env.address())) return *known;
   const ClassEnv node = unwrapped(env);
   bool renames =
       std::ranges::any_of(adapts_of(node), [](const Adapt& adapt) { return adapt.outside && adapt.inside.as_op(); });
@@ -414,10 +413,7 @@ bool OfferIndex::renames_to_operators(ClassEnv env) {
   return renames;
 }
 
-const List<ValueId>* OfferIndex::meanings_through(const Offer* record) const {
-  const auto known = meanings_.find(record);
-  return known == meanings_.end() ? nullptr : &known->second;
-}
+const List<ValueId>* OfferIndex::meanings_through(const Offer* record) const { return meanings_.find(record); }
 
 void OfferIndex::keep_meanings(const Offer* record, List<ValueId> meanings) {
   Heap& heap = scratch_ && scratch_->heap->holds(record) ? Heap::current() : *heap_;

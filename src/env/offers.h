@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "env/adapts.h"
 #include "env/scope.h"
+#include "support/address_map.h"
 #include "support/small_vector.h"
 
 namespace vek {
@@ -171,18 +171,19 @@ class OfferIndex {
   std::optional<Offers> node_offers(ClassEnv env);
   std::optional<Offers> path_offers(List<PathStep> path);
 
-  std::unordered_map<const void*, std::optional<Offers>> nodes_;
-  std::unordered_map<const void*, std::optional<Offers>> paths_;
-  std::unordered_map<const void*, std::optional<ListedEntries>> entries_;
-  std::unordered_map<const void*, std::optional<Declarations<AxiomId>>> axioms_;
-  std::unordered_map<const void*, bool> operator_renamings_;
-  std::unordered_map<const void*, List<ValueId>> meanings_;
+  // What is found of a node or path, on the heap of the record or the index's own; null where there is nothing.
+  AddressMap<const Offers*> nodes_;
+  AddressMap<const Offers*> paths_;
+  AddressMap<const ListedEntries*> entries_;
+  AddressMap<const Declarations<AxiomId>*> axioms_;
+  AddressMap<bool> operator_renamings_;
+  AddressMap<List<ValueId>> meanings_;
   DeclaredKinds declared_kinds_;
   Heap* heap_ = &Heap::current();
   ScratchKeys* scratch_ = nullptr;
 
   template <class Value, class Key, class Make>
-  const Value* memoised(std::unordered_map<const void*, std::optional<Value>>& known, Key key, const Make& make);
+  const Value* memoised(AddressMap<const Value*>& known, Key key, const Make& make);
 };
 
 // Visits the records of the name that a search meets, newest first, until `visit` returns true or the name ends.

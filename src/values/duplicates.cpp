@@ -13,7 +13,8 @@ namespace {
 template <class Id>
 std::vector<Id> entries_that_may_meet_first(Context& cx, const class_env::extend_env& extend) {
   std::optional<MeetingEntries<Id>> meeting = entries_named_as_in_first<Id>(cx.cache.offers, extend);
-  return meeting ? std::move(meeting->entries) : class_entries<Id>(extend.second);
+  return meeting ? std::move(meeting->entries)
+                 : entries_that_may_meet<Id>(cx.cache.offers.declared_kinds(), extend.second);
 }
 
 void check_duplicate_values(Context& cx, const class_env::extend_env& extend) {
@@ -59,7 +60,8 @@ void check_duplicate_names(Context& cx, const class_env::extend_env& extend, std
 bool has_axiom(Context& cx, ClassEnv env, Ident name) {
   if (const Declarations<AxiomId>* axioms = cx.cache.offers.axioms_of(env)) return axioms->find(name) != nullptr;
   bool found = false;
-  for_each_basic_env(env, [&](const class_env::basic_env& part) { found = found || part.axioms().find(name); });
+  for_each_basic_env_declaring(cx.cache.offers.declared_kinds(), kind_bit<AxiomId>, env,
+                               [&](const class_env::basic_env& part) { found = found || part.axioms().find(name); });
   return found;
 }
 
