@@ -103,6 +103,14 @@ def self_extension(n):
             "TOP": "S\nscheme TOP = " + "extend " * n + "S" + " with S" * n + "\n"}
 
 
+def repeated_instantiations(n):
+    """n instantiations extended together of a scheme that extends another 20 times, which names a scheme that is not
+    defined and has an axiom without a name: each instantiation repeats the message, 20 n of them."""
+    return {"C": "scheme C = extend Nope with class axiom 1 = 1 end\n",
+            "B": "C\nscheme B = " + "extend C with " * 19 + "C\n",
+            "TOP": "B\nscheme TOP = " + "extend B with " * (n - 1) + "B\n"}
+
+
 def record_fields(n):
     """A record of n fields, each with a reconstructor."""
     fields = "\n".join(f"    a{i} : Int <-> re_a{i}" for i in range(n))
@@ -239,7 +247,7 @@ FAMILIES = [
     (nested_with, [], 250), (overloads, [], 5000), (applied_overloads, ["-c"], 5000),
     (applied_product_overloads, [], 5000), (applied_product_overloads, ["-c"], 5000), (nested_hide, [], 500),
     (chained_schemes, [], 150), (ambiguous_arguments, [], 8), (union_chain, [], 800), (union_choice, [], 2000),
-    (self_extension, [], 750), (record_fields, ["-c"], 1000),
+    (self_extension, [], 750), (repeated_instantiations, [], 250), (record_fields, ["-c"], 1000),
     (variables_read, [], 1000), (variables_read_again, [], 1000), (nested_binders, ["-c"], 200),
     (declarations, [], 5000), (list_items, [], 5000), (modules, [], 2000), (extend_overloads, [], 2000),
     (shared_types, ["-c"], 500),

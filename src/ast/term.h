@@ -83,9 +83,14 @@ class Term {
   bool same_node(Term other) const { return node_ == other.node_; }
   const void* address() const { return node_; }
 
+  // A byte that a reading of the term may keep in its node: what the term implies, which never changes, found once.
+  // It starts at zero. Class environments keep in it the kinds of entry that they declare.
+  std::uint8_t& memo() const { return node_->memo; }
+
  private:
   struct Header {
     std::uint8_t tag;
+    mutable std::uint8_t memo = 0;
   };
   template <class C>
   struct Node : Header {

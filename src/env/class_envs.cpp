@@ -66,28 +66,27 @@ ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects) {
   return change_node(env, [&](auto& node) { node.with_objects = with_objects; });
 }
 
-std::uint8_t declared_kinds(DeclaredKinds& known, ClassEnv env) {
-  if (const std::uint8_t* found = known.by_node.find(env.address())) return *found;
+std::uint8_t declared_kinds(ClassEnv env) {
+  constexpr std::uint8_t kinds_known = 0x80;
+  static_assert(kind_bit<AxiomId> < kinds_known);
+  std::uint8_t& kept = env.memo();
+  if (kept & kinds_known) return kept & ~kinds_known;
   const std::uint8_t kinds =
       env.match([](const basic_env& part) { return kinds_of_part(part); },
-                [&](const extend_env& extend) {
-                  return declared_kinds(known, extend.first) | declared_kinds(known, extend.second);
-                },
-                [&](const instantiation_env& wrapper) { return declared_kinds(known, wrapper.inner); });
-  known.by_node.emplace(env.address(), kinds);
-  if (known.scratch) known.scratch->note(env.address());
+                [](const extend_env& extend) { return declared_kinds(extend.first) | declared_kinds(extend.second); },
+                [](const instantiation_env& wrapper) { return declared_kinds(wrapper.inner); });
+  kept = kinds | kinds_known;
   return kinds;
 }
 
-void for_each_basic_env_declaring(DeclaredKinds& known, std::uint8_t kind, ClassEnv env,
-                                  FunctionRef<void(const basic_env&)> visit) {
-  if (!(declared_kinds(known, env) & kind)) return;
+void for_each_basic_env_declaring(std::uint8_t kind, ClassEnv env, FunctionRef<void(const basic_env&)> visit) {
+  if (!(declared_kinds(env) & kind)) return;
   env.match([&](const basic_env& part) { visit(part); },
             [&](const extend_env& extend) {
-              for_each_basic_env_declaring(known, kind, extend.first, visit);
-              for_each_basic_env_declaring(known, kind, extend.second, visit);
+              for_each_basic_env_declaring(kind, extend.first, visit);
+              for_each_basic_env_declaring(kind, extend.second, visit);
             },
-            [&](const instantiation_env& wrapper) { for_each_basic_env_declaring(known, kind, wrapper.inner, visit); });
+            [&](const instantiation_env& wrapper) { for_each_basic_env_declaring(kind, wrapper.inner, visit); });
 }
 
 void for_each_basic_env(ClassEnv env, FunctionRef<void(const basic_env&)> visit) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ast/ast.h"
-#include "support/address_map.h"
 #include "support/function_ref.h"
 
 namespace vek {
@@ -24,26 +23,11 @@ ClassEnv replace_with_objects(ClassEnv env, WithClauses with_objects);
 // Visits the parts of the class from the first to the last.
 void for_each_basic_env(ClassEnv env, FunctionRef<void(const class_env::basic_env&)> visit);
 
-// The records of a scratch heap of which a cache has kept something, which it forgets when that heap ends.
-struct ScratchKeys {
-  const Heap* heap;
-  std::vector<const void*> kept{};
-
-  void note(const void* key) {
-    if (heap->holds(key)) kept.push_back(key);
-  }
-};
-
-// Which kinds of entry each node of a class environment declares in any of its parts, one bit a kind, as found so
-// far. A node never changes, so this is found once for each node, and a check across an `extend` skips a kind that
-// one half lacks without walking the other: in `extend class end with extend class end with ... class end`, every
-// level. Axioms count only with a name, since only a name meets another.
-struct DeclaredKinds {
-  AddressMap<std::uint8_t> by_node;
-  ScratchKeys* scratch = nullptr;  // see `OfferIndex::Scratch`
-};
-
-std::uint8_t declared_kinds(DeclaredKinds& known, ClassEnv env);
+// Which kinds of entry a node of a class environment declares in any of its parts, one bit a kind. A node never
+// changes, so this is found once for each node and kept in it, and a check across an `extend` skips a kind that one
+// half lacks without walking the other: in `extend class end with extend class end with ... class end`, every level.
+// Axioms count only with a name, since only a name meets another.
+std::uint8_t declared_kinds(ClassEnv env);
 
 template <class Id>
 constexpr std::uint8_t kind_bit = std::same_as<Id, TypeId>       ? 1
@@ -55,13 +39,13 @@ constexpr std::uint8_t kind_bit = std::same_as<Id, TypeId>       ? 1
 
 // Whether both halves declare entries of this kind, so that an entry of the second may meet one of the first.
 template <class Id>
-bool both_halves_declare(DeclaredKinds& known, const class_env::extend_env& extend) {
-  return (declared_kinds(known, extend.first) & declared_kinds(known, extend.second) & kind_bit<Id>) != 0;
+bool both_halves_declare(const class_env::extend_env& extend) {
+  return (declared_kinds(extend.first) & declared_kinds(extend.second) & kind_bit<Id>) != 0;
 }
 
 // Visits the parts of the class that declare entries of the kind, from the first to the last, past the halves that
 // declare none.
-void for_each_basic_env_declaring(DeclaredKinds& known, std::uint8_t kind, ClassEnv env,
+void for_each_basic_env_declaring(std::uint8_t kind, ClassEnv env,
                                   FunctionRef<void(const class_env::basic_env&)> visit);
 
 // The entries of one kind: `declarations<TypeId>(basic)`.
@@ -92,9 +76,9 @@ std::vector<Id> class_entries(ClassEnv env) {
 // The entries of one kind that may meet an entry of another half of an `extend`, as `class_entries` lists them:
 // axioms only with a name.
 template <class Id>
-std::vector<Id> entries_that_may_meet(DeclaredKinds& known, ClassEnv env) {
+std::vector<Id> entries_that_may_meet(ClassEnv env) {
   std::vector<Id> entries;
-  for_each_basic_env_declaring(known, kind_bit<Id>, env, [&](const class_env::basic_env& part) {
+  for_each_basic_env_declaring(kind_bit<Id>, env, [&](const class_env::basic_env& part) {
     for (Id entry : in_listing_order(declarations<Id>(part))) {
       if constexpr (std::same_as<Id, AxiomId>)
         if (!entry->name) continue;

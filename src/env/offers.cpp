@@ -337,7 +337,7 @@ SlotIndex::Key finer_offer_key(const Offer* offer) {
 }
 
 OfferIndex::Scratch::Scratch(OfferIndex& index, const Heap& heap) : index_(index), keys_{&heap} {
-  index.scratch_ = index.declared_kinds_.scratch = &keys_;
+  index.scratch_ = &keys_;
 }
 
 OfferIndex::Scratch::~Scratch() {
@@ -348,9 +348,8 @@ OfferIndex::Scratch::~Scratch() {
     index_.axioms_.erase(key);
     index_.operator_renamings_.erase(key);
     index_.meanings_.erase(key);
-    index_.declared_kinds_.by_node.erase(key);
   }
-  index_.scratch_ = index_.declared_kinds_.scratch = nullptr;
+  index_.scratch_ = nullptr;
 }
 
 template <class Value, class Key, class Make>

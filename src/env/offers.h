@@ -124,6 +124,16 @@ struct MeetingEntries {
   Adapts outermost_adapts;
 };
 
+// The records of a scratch heap of which a cache has kept something, which it forgets when that heap ends.
+struct ScratchKeys {
+  const Heap* heap;
+  std::vector<const void*> kept{};
+
+  void note(const void* key) {
+    if (heap->holds(key)) kept.push_back(key);
+  }
+};
+
 // The offers of each node, and of each path of steps up through `extend`s, that can be searched as a whole: a node
 // that is one part, or extends such a node by one part; a path whose steps reach such nodes, each beyond the first a
 // single part, and meet no instantiation on the way. Searching the records, newest first, finds what the walk finds in
@@ -145,8 +155,6 @@ class OfferIndex {
   };
 
   bool in_scratch() const { return scratch_ != nullptr; }
-
-  DeclaredKinds& declared_kinds() { return declared_kinds_; }
 
   const Offers* of_node(ClassEnv env);
   const Offers* of_path(List<PathStep> path);
@@ -178,7 +186,6 @@ class OfferIndex {
   AddressMap<const Declarations<AxiomId>*> axioms_;
   AddressMap<bool> operator_renamings_;
   AddressMap<List<ValueId>> meanings_;
-  DeclaredKinds declared_kinds_;
   Heap* heap_ = &Heap::current();
   ScratchKeys* scratch_ = nullptr;
 

@@ -40,7 +40,7 @@ class ScopeSearch {
 
   Found in_class(ClassEnv env, LocalScopes locals, Sought name, View view) const {
     if (index_ && !view.ownenv && !name.qualifier && locals.empty() && is_extend(env)) {
-      if (!(declared_kinds(index_->declared_kinds(), env) & Kind::offered_kind)) return {};
+      if (!(declared_kinds(env) & Kind::offered_kind)) return {};
       if (const Offers* offers = index_->of_node(env))
         return kind().in_records(*offers, name.id, [] { return Found{}; });
     }

@@ -60,11 +60,10 @@ void define_object_ids(Context& cx, const ObjectDef& def) {
 // Reports what both halves of an `extend` show under one name.
 template <class Id>
 void check_extend_clashes(Context& cx, std::string_view kind, const class_env::extend_env& extend) {
-  if (!both_halves_declare<Id>(cx.cache.offers.declared_kinds(), extend)) return;
+  if (!both_halves_declare<Id>(extend)) return;
   const std::optional<MeetingEntries<Id>> meeting = entries_named_as_in_first<Id>(cx.cache.offers, extend);
   const Adapts adapts = meeting ? meeting->outermost_adapts : outermost_adapts(extend.second);
-  for (Id entry :
-       meeting ? meeting->entries : entries_that_may_meet<Id>(cx.cache.offers.declared_kinds(), extend.second)) {
+  for (Id entry : meeting ? meeting->entries : entries_that_may_meet<Id>(extend.second)) {
     const std::optional<IdOrOp> name = name_outside_adapts(entry->name, adapts);
     if (Id other = name ? lookup_from_outside<Id>(cx, Scope{extend.first}, *name) : nullptr)
       cx.error(entry->position) << kind << ' ' << *name << " also defined at " << other->position;

@@ -13,12 +13,11 @@ namespace {
 template <class Id>
 std::vector<Id> entries_that_may_meet_first(Context& cx, const class_env::extend_env& extend) {
   std::optional<MeetingEntries<Id>> meeting = entries_named_as_in_first<Id>(cx.cache.offers, extend);
-  return meeting ? std::move(meeting->entries)
-                 : entries_that_may_meet<Id>(cx.cache.offers.declared_kinds(), extend.second);
+  return meeting ? std::move(meeting->entries) : entries_that_may_meet<Id>(extend.second);
 }
 
 void check_duplicate_values(Context& cx, const class_env::extend_env& extend) {
-  if (!both_halves_declare<ValueId>(cx.cache.offers.declared_kinds(), extend)) return;
+  if (!both_halves_declare<ValueId>(extend)) return;
   for (ValueId value : entries_that_may_meet_first<ValueId>(cx, extend)) {
     if (value->type.is<type_expr::any>()) continue;
     if (find_values_from_outside(cx, Scope{extend.first}, value->name).overlap(cx, value->type))
@@ -50,7 +49,7 @@ Id find_offered_entry(Context& cx, ClassEnv env, IdOrOp name) {
 
 template <class Id>
 void check_duplicate_names(Context& cx, const class_env::extend_env& extend, std::string_view kind) {
-  if (!both_halves_declare<Id>(cx.cache.offers.declared_kinds(), extend)) return;
+  if (!both_halves_declare<Id>(extend)) return;
   for (Id entry : entries_that_may_meet_first<Id>(cx, extend))
     if (const Id earlier = find_offered_entry<Id>(cx, extend.first, entry->name))
       cx.error(entry->position) << kind << " identifier " << entry->name << " already defined at " << earlier->position;
@@ -60,13 +59,13 @@ void check_duplicate_names(Context& cx, const class_env::extend_env& extend, std
 bool has_axiom(Context& cx, ClassEnv env, Ident name) {
   if (const Declarations<AxiomId>* axioms = cx.cache.offers.axioms_of(env)) return axioms->find(name) != nullptr;
   bool found = false;
-  for_each_basic_env_declaring(cx.cache.offers.declared_kinds(), kind_bit<AxiomId>, env,
+  for_each_basic_env_declaring(kind_bit<AxiomId>, env,
                                [&](const class_env::basic_env& part) { found = found || part.axioms().find(name); });
   return found;
 }
 
 void check_duplicate_axioms(Context& cx, const class_env::extend_env& extend) {
-  if (!both_halves_declare<AxiomId>(cx.cache.offers.declared_kinds(), extend)) return;
+  if (!both_halves_declare<AxiomId>(extend)) return;
   for (AxiomId axiom : entries_that_may_meet_first<AxiomId>(cx, extend))
     if (axiom->name && has_axiom(cx, extend.first, *axiom->name))
       cx.error(no_position) << "Axiom name " << *axiom->name << " used twice";

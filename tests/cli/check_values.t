@@ -68,6 +68,21 @@ is visible where it is declared, in an enclosing class or an extended one. An un
   Finished PARTS
   vekck completed: 5 error messages generated
 
+An axiom name is found in a half however deep it lies, past parts whose axioms have no name, which meet nothing.
+
+  $ cat > AXIOMS.vek <<EOF
+  > scheme AXIOMS =
+  >   extend
+  >     extend class axiom true end with extend class axiom [a] true end with class axiom 1 = 1 end
+  >   with
+  >     extend class axiom true end with class axiom [b] true, [a] false end
+  > EOF
+  $ vekck AXIOMS.vek
+  Checking AXIOMS ... 
+  AXIOMS.vek:0:0: Axiom name a used twice
+  Finished AXIOMS
+  vekck completed: 1 error message generated
+
 Collections join the types of their elements; a set or list must not change the state, and a list comprehended or
 walked must have one typing with a known type.
 
