@@ -322,22 +322,29 @@ none of them takes.
   $ timeout 10 vekck -c O.vek > O.out 2>&1; echo "$?: $(tail -1 O.out)"
   0: vekck completed: 0 confidence conditions generated
 
+The transcripts that follow write schemes whose classes are chains of parts, each extending those before it.
+
+  $ cat > chains.py <<EOF
+  > def write_scheme(name, parts):
+  >     body = "extend " * (len(parts) - 1) + parts[0] + "".join(f" with {p}" for p in parts[1:])
+  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > EOF
+
 So are nine thousand meanings of one name declared one to a part of a chain of `extend`s, each part applying it to
 a constant of its own sort, and where the parts come three at a time in chains of their own, nested to the right: the
 part that repeats the sort of the first is found, and so is an argument that none of them takes, whose message lists
 the meanings of every part.
 
   $ python3 - <<EOF
+  > from chains import write_scheme
   > parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}) end" for k in range(9000)]
   > last = {"O": [], "D": ["value f : T0 -> Int"], "U": ["type S value s : S, z : Int = f(s)"]}
   > for name, extra in last.items():
   >     chain = parts + [f"class {text} end" for text in extra]
-  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
-  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  >     write_scheme(name, chain)
   > chained = parts[:-1] + [parts[-1].removesuffix(" end") + ", f : T0 -> Int end"]
   > groups = ["extend " + " with extend ".join(chained[k:k + 2]) + " with " + chained[k + 2] for k in range(0, 9000, 3)]
-  > body = "extend " * (len(groups) - 1) + groups[0] + "".join(f" with {g}" for g in groups[1:])
-  > open("G.vek", "w").write(f"scheme G = {body}\n")
+  > write_scheme("G", groups)
   > EOF
   $ for m in O D U G; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2p $m.out)"; done
   O 0: Finished O
@@ -353,14 +360,14 @@ first part's `+` is found, an operand that no meaning takes lists the meanings o
 another result is told so.
 
   $ python3 - <<EOF
+  > from chains import write_scheme
   > parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = c{k} + c{k} end"
   >          for k in range(9000)]
   > last = {"O": [], "D": ["value + : T0 >< T0 -> T0"], "U": ["type S value s : S, z : S = s + s"],
   >         "R": ["value i : Int = 1 + 2, b : Bool = c0 + c0"]}
   > for name, extra in last.items():
   >     chain = parts + [f"class {text} end" for text in extra]
-  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
-  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  >     write_scheme(name, chain)
   > EOF
   $ for m in O D U R; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
   O 0: Finished O
@@ -379,6 +386,7 @@ So is one whose meanings all start with `Int` and differ only at their second co
 too, with or without `-c`.
 
   $ python3 - <<EOF
+  > from chains import write_scheme
   > parts = [f"class type T{k} value + : Int >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = 1 + c{k} end"
   >          for k in range(9000)]
   > last = {"O": [], "D": ["value + : Int >< T0 -> T0"], "U": ["type S value s : S, z : S = 1 + s"],
@@ -389,8 +397,7 @@ too, with or without `-c`.
   > for name, declared in values.items():
   >     chains[name] = [f"class type T{k} value {declared.format(k=k)} end" for k in range(9000)]
   > for name, chain in chains.items():
-  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
-  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  >     write_scheme(name, chain)
   > EOF
   $ for m in O D U R; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
   O 0: Finished O
@@ -416,6 +423,7 @@ sort after it, where the parts are many; the part that repeats the first part's 
 argument that none of them takes, and under `-c` each application is resolved among those that take its argument.
 
   $ python3 - <<EOF
+  > from chains import write_scheme
   > parts = ["class type S value s : S end"]
   > parts += [f"class type T{k} value + : S >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = s + c{k} end" for k in range(9000)]
   > last = {"O": [], "D": ["value + : S >< T0 -> T0"], "U": ["type R value r : R, z : R = s + r"]}
@@ -423,8 +431,7 @@ argument that none of them takes, and under `-c` each application is resolved am
   > chains["F"] = parts[:1] + [f"class type T{k} value g : S >< T{k} -> Int, c{k} : T{k}, y{k} : Nat = g(s, c{k}) end"
   >                            for k in range(9000)]
   > for name, chain in chains.items():
-  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
-  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  >     write_scheme(name, chain)
   > EOF
   $ for m in O D U; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
   O 0: Finished O
@@ -445,11 +452,11 @@ for the sort that tells meanings apart: `Int >< T1 >< any` is held against `Int 
 each has a sort further on.
 
   $ python3 - <<EOF
+  > from chains import write_scheme
   > parts = ["class type T0, T1 value f : Int >< Nope >< T0 -> Int end"]
   > parts += [f"class type S{k} value f : Int >< S{k} -> Int end" for k in range(8)]
   > parts += ["class value f : Int >< T1 >< Gone -> Int, f : Nat >< Bool >< T0 -> Int, y : Int = f(1, 2, 3) end"]
-  > body = "extend " * (len(parts) - 1) + parts[0] + "".join(f" with {p}" for p in parts[1:])
-  > open("W.vek", "w").write(f"scheme W = {body}\n")
+  > write_scheme("W", parts)
   > EOF
   $ vekck W.vek 2>&1 | grep -v "^Int >< S[1-7] "
   Checking W ... 
@@ -469,11 +476,11 @@ only in the parts after those read last, and so where the parts come two at a ti
 to the right: each part's `g` is reported against the one that it hides, in eighteen thousand parts too.
 
   $ python3 - <<EOF
+  > from chains import write_scheme
   > part = lambda k: f"class value g : Int, y{k} : Int = g end"
   > for name, items in (("P", [part(k) for k in range(9000)]),
   >                     ("Q", [f"extend {part(2 * k)} with {part(2 * k + 1)}" for k in range(9000)])):
-  >     body = "extend " * (len(items) - 1) + items[0] + "".join(f" with {p}" for p in items[1:])
-  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  >     write_scheme(name, items)
   > EOF
   $ for m in P Q; do timeout 20 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(grep -c 'g defined twice with type Int' $m.out)"; done
   P 0: 8999
@@ -488,12 +495,12 @@ part, and so is an operator that each part declares and applies, `c1 + c1` with 
 nine thousand parts, each with a condition, and their conditions in the order of the parts.
 
   $ python3 - <<EOF
+  > from chains import write_scheme
   > values = {"C": "f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}), z{k} : Nat = f(c{k})",
   >           "K": "+ : T{k} >< T{k} -> Int, c{k} : T{k}, d{k} : Nat = c{k} + c{k}"}
   > for name, declared in values.items():
   >     parts = [f"class type T{k} value {declared.format(k=k)} end" for k in range(9000)]
-  >     body = "extend " * 8999 + parts[0] + "".join(f" with {p}" for p in parts[1:])
-  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  >     write_scheme(name, parts)
   > EOF
   $ for m in C K; do timeout 10 vekck -c $m.vek > $m.out 2>&1; echo "$m $?: $(tail -1 $m.out)"; grep -A2 CC: $m.out | sed -n '3p;$p'; done
   C 0: vekck completed: 9000 confidence conditions generated
@@ -508,12 +515,12 @@ that sort too: nine thousand parts, each declaring four of them and applying two
 the first parts' meanings, which are found; under `-c`, the conditions of every part, in order.
 
   $ python3 - <<EOF
+  > from chains import write_scheme
   > parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, f : T{k}-set >< Int -> Int, m : (T{k} -~m-> Int) -> Int,"
   >          f" q : (T{k} -> Int) -> Int, c{k} : T{k}, y{k} : Nat = f({{c{k}}}, 1), z{k} : Nat = m([c{k} +> 1]) end"
   >          for k in range(9000)]
   > for name, chain in {"P": parts + ["class value + : T0 >< T0 -> T0, q : (T1 -> Int) -> Int end"], "Q": parts}.items():
-  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
-  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  >     write_scheme(name, chain)
   > EOF
   $ timeout 10 vekck P.vek > P.out 2>&1; echo "$?: $(tail -1 P.out)"; sed -n '2,3p' P.out
   0: vekck completed: 2 error messages generated
@@ -529,12 +536,12 @@ So are those whose types name an abbreviation there, by the sort that it starts 
 `A0 = T0 >< Int`, starts with `T0`, and a last part that declares `f : T0 >< Int -> Int` repeats it.
 
   $ python3 - <<EOF
+  > from chains import write_scheme
   > parts = [f"class type T{k}, A{k} = T{k} >< Int value f : A{k} -> Int, c{k} : A{k}, y{k} : Int = f(c{k}) end"
   >          for k in range(9000)]
   > for name, extra in (("A", []), ("B", ["value f : T0 >< Int -> Int"])):
   >     chain = parts + [f"class {text} end" for text in extra]
-  >     body = "extend " * (len(chain) - 1) + chain[0] + "".join(f" with {p}" for p in chain[1:])
-  >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  >     write_scheme(name, chain)
   > EOF
   $ for m in A B; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2p $m.out)"; done
   A 0: Finished A
