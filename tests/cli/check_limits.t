@@ -328,6 +328,9 @@ The transcripts that follow write schemes whose classes are chains of parts, eac
   > def write_scheme(name, parts):
   >     body = "extend " * (len(parts) - 1) + parts[0] + "".join(f" with {p}" for p in parts[1:])
   >     open(f"{name}.vek", "w").write(f"scheme {name} = {body}\n")
+  > def write_schemes(parts, last):
+  >     for name, texts in last.items():
+  >         write_scheme(name, parts + [f"class {text} end" for text in texts])
   > EOF
 
 So are nine thousand meanings of one name declared one to a part of a chain of `extend`s, each part applying it to
@@ -336,12 +339,9 @@ part that repeats the sort of the first is found, and so is an argument that non
 the meanings of every part.
 
   $ python3 - <<EOF
-  > from chains import write_scheme
+  > from chains import write_scheme, write_schemes
   > parts = [f"class type T{k} value f : T{k} -> Int, c{k} : T{k}, y{k} : Int = f(c{k}) end" for k in range(9000)]
-  > last = {"O": [], "D": ["value f : T0 -> Int"], "U": ["type S value s : S, z : Int = f(s)"]}
-  > for name, extra in last.items():
-  >     chain = parts + [f"class {text} end" for text in extra]
-  >     write_scheme(name, chain)
+  > write_schemes(parts, {"O": [], "D": ["value f : T0 -> Int"], "U": ["type S value s : S, z : Int = f(s)"]})
   > chained = parts[:-1] + [parts[-1].removesuffix(" end") + ", f : T0 -> Int end"]
   > groups = ["extend " + " with extend ".join(chained[k:k + 2]) + " with " + chained[k + 2] for k in range(0, 9000, 3)]
   > write_scheme("G", groups)
@@ -360,14 +360,11 @@ first part's `+` is found, an operand that no meaning takes lists the meanings o
 another result is told so.
 
   $ python3 - <<EOF
-  > from chains import write_scheme
+  > from chains import write_schemes
   > parts = [f"class type T{k} value + : T{k} >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = c{k} + c{k} end"
   >          for k in range(9000)]
-  > last = {"O": [], "D": ["value + : T0 >< T0 -> T0"], "U": ["type S value s : S, z : S = s + s"],
-  >         "R": ["value i : Int = 1 + 2, b : Bool = c0 + c0"]}
-  > for name, extra in last.items():
-  >     chain = parts + [f"class {text} end" for text in extra]
-  >     write_scheme(name, chain)
+  > write_schemes(parts, {"O": [], "D": ["value + : T0 >< T0 -> T0"], "U": ["type S value s : S, z : S = s + s"],
+  >                       "R": ["value i : Int = 1 + 2, b : Bool = c0 + c0"]})
   > EOF
   $ for m in O D U R; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
   O 0: Finished O
@@ -386,18 +383,15 @@ So is one whose meanings all start with `Int` and differ only at their second co
 too, with or without `-c`.
 
   $ python3 - <<EOF
-  > from chains import write_scheme
+  > from chains import write_scheme, write_schemes
   > parts = [f"class type T{k} value + : Int >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = 1 + c{k} end"
   >          for k in range(9000)]
-  > last = {"O": [], "D": ["value + : Int >< T0 -> T0"], "U": ["type S value s : S, z : S = 1 + s"],
-  >         "R": ["value b : Bool = 1 + c0"]}
+  > write_schemes(parts, {"O": [], "D": ["value + : Int >< T0 -> T0"], "U": ["type S value s : S, z : S = 1 + s"],
+  >                       "R": ["value b : Bool = 1 + c0"]})
   > values = {"F": "f : Int >< T{k} -> Int, c{k} : T{k}, y{k} : Nat = f(1, c{k})",
   >           "K": "+ : Int >< T{k} -> Int, c{k} : T{k}, d{k} : Nat = 1 + c{k}"}
-  > chains = {name: parts + [f"class {text} end" for text in extra] for name, extra in last.items()}
   > for name, declared in values.items():
-  >     chains[name] = [f"class type T{k} value {declared.format(k=k)} end" for k in range(9000)]
-  > for name, chain in chains.items():
-  >     write_scheme(name, chain)
+  >     write_scheme(name, [f"class type T{k} value {declared.format(k=k)} end" for k in range(9000)])
   > EOF
   $ for m in O D U R; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
   O 0: Finished O
@@ -423,15 +417,12 @@ sort after it, where the parts are many; the part that repeats the first part's 
 argument that none of them takes, and under `-c` each application is resolved among those that take its argument.
 
   $ python3 - <<EOF
-  > from chains import write_scheme
+  > from chains import write_scheme, write_schemes
   > parts = ["class type S value s : S end"]
   > parts += [f"class type T{k} value + : S >< T{k} -> T{k}, c{k} : T{k}, d{k} : T{k} = s + c{k} end" for k in range(9000)]
-  > last = {"O": [], "D": ["value + : S >< T0 -> T0"], "U": ["type R value r : R, z : R = s + r"]}
-  > chains = {name: parts + [f"class {text} end" for text in extra] for name, extra in last.items()}
-  > chains["F"] = parts[:1] + [f"class type T{k} value g : S >< T{k} -> Int, c{k} : T{k}, y{k} : Nat = g(s, c{k}) end"
-  >                            for k in range(9000)]
-  > for name, chain in chains.items():
-  >     write_scheme(name, chain)
+  > write_schemes(parts, {"O": [], "D": ["value + : S >< T0 -> T0"], "U": ["type R value r : R, z : R = s + r"]})
+  > write_scheme("F", parts[:1] + [f"class type T{k} value g : S >< T{k} -> Int, c{k} : T{k}, y{k} : Nat = g(s, c{k})"
+  >                                " end" for k in range(9000)])
   > EOF
   $ for m in O D U; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2,3p $m.out)"; done
   O 0: Finished O
@@ -536,12 +527,10 @@ So are those whose types name an abbreviation there, by the sort that it starts 
 `A0 = T0 >< Int`, starts with `T0`, and a last part that declares `f : T0 >< Int -> Int` repeats it.
 
   $ python3 - <<EOF
-  > from chains import write_scheme
+  > from chains import write_schemes
   > parts = [f"class type T{k}, A{k} = T{k} >< Int value f : A{k} -> Int, c{k} : A{k}, y{k} : Int = f(c{k}) end"
   >          for k in range(9000)]
-  > for name, extra in (("A", []), ("B", ["value f : T0 >< Int -> Int"])):
-  >     chain = parts + [f"class {text} end" for text in extra]
-  >     write_scheme(name, chain)
+  > write_schemes(parts, {"A": [], "B": ["value f : T0 >< Int -> Int"]})
   > EOF
   $ for m in A B; do timeout 10 vekck $m.vek > $m.out 2>&1; echo "$m $?: $(sed -n 2p $m.out)"; done
   A 0: Finished A
