@@ -249,6 +249,14 @@ SortAt sort_reaching(TypeExpr type, bool to_next) {
   return found;
 }
 
+// `keys`, then the key of each sort that is not among them: the keys of a search differ.
+SmallVector<SlotIndex::Key, 4> with_sort_keys(SmallVector<SlotIndex::Key, 4> keys, IdOrOp name,
+                                              std::span<const SortAt> sorts, SlotIndex::Key (*key_of)(IdOrOp, SortAt)) {
+  for (const SortAt sort : sorts)
+    if (std::ranges::find(keys, key_of(name, sort)) == keys.end()) keys.push_back(key_of(name, sort));
+  return keys;
+}
+
 }  // namespace
 
 SortAt sort_at(TypeExpr type) { return sort_reaching(type, false); }
@@ -283,11 +291,12 @@ SlotIndex::Key overload_key(IdOrOp name, SortAt sort) {
   return name.number() * spread + (sort.sort ? 2 * (sort.sort->position.point + sort.component * spread) + 1 : 0);
 }
 
+SmallVector<SlotIndex::Key, 4> sort_keys(IdOrOp name, std::span<const SortAt> sorts) {
+  return with_sort_keys({}, name, sorts, overload_key);
+}
+
 SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const SortAt> sorts) {
-  SmallVector<SlotIndex::Key, 4> keys{overload_key(name, {})};
-  for (const SortAt sort : sorts)
-    if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
-  return keys;
+  return with_sort_keys({overload_key(name, {})}, name, sorts, overload_key);
 }
 
 SlotIndex::Key finer_overload_key(IdOrOp name, SortAt sort) {
@@ -297,11 +306,7 @@ SlotIndex::Key finer_overload_key(IdOrOp name, SortAt sort) {
 }
 
 SmallVector<SlotIndex::Key, 4> finer_overload_keys(IdOrOp name, std::span<const SortAt> sorts) {
-  SmallVector<SlotIndex::Key, 4> keys = overload_keys(name, sorts);
-  for (const SortAt sort : sorts)
-    if (std::ranges::find(keys, finer_overload_key(name, sort)) == keys.end())
-      keys.push_back(finer_overload_key(name, sort));
-  return keys;
+  return with_sort_keys(overload_keys(name, sorts), name, sorts, finer_overload_key);
 }
 
 SlotIndex::Key other_kinds_key(IdOrOp name) { return overload_key(name, {}) + 2; }

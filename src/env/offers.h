@@ -77,6 +77,8 @@ using Offers = Declarations<const Offer*>;
 // A name's meanings whose types take a sort, or none, by the sort: in the index of a part's values by kind, and of
 // records.
 SlotIndex::Key overload_key(IdOrOp name, SortAt sort);
+// Those of the meanings of each sort, not of those that take none.
+SmallVector<SlotIndex::Key, 4> sort_keys(IdOrOp name, std::span<const SortAt> sorts);
 // Those that may take one of the sorts: the meanings that take none, and those of each sort.
 SmallVector<SlotIndex::Key, 4> overload_keys(IdOrOp name, std::span<const SortAt> sorts);
 // The same by the sort and the next sort, in an index of its own: that of a sort without a next one is its key above.

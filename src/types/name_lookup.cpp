@@ -243,11 +243,8 @@ ValueIds lookup_value_list(IdOrOp name, const Declarations<ValueId>& values, std
 // Whether many records of the name have meanings that all take one of the sorts: enough that telling them apart by
 // the next sort pays.
 bool many_share_sorts(const Offers& offers, IdOrOp name, std::span<const SortAt> sorts) {
-  SmallVector<SlotIndex::Key, 4> keys;
-  for (const SortAt sort : sorts)
-    if (std::ranges::find(keys, overload_key(name, sort)) == keys.end()) keys.push_back(overload_key(name, sort));
   std::uint32_t named = 0;
-  offers.find_keyed<offer_key>(keys,
+  offers.find_keyed<offer_key>(sort_keys(name, sorts),
                                [&](const Offer* offer) { return offer->name == name && ++named == worth_sorting_out; });
   return named == worth_sorting_out;
 }
