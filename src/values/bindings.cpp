@@ -116,13 +116,10 @@ TypeExpr typings_type(List<Typing> typings) { return type_expr::product{map_list
 
 // A local scope is a list, read in order; a part is searched through its indexes.
 ValueId entered_value(const Context& cx, const binding::single& name) {
-  if (!cx.scope.locals.empty()) return find_value_id_at_pos(name.pos, cx.scope.locals.front());
-  return cx.scope.basic().values().find_named_at(name.id, name.pos);
-}
-
-ValueId find_value_id_at_pos(Pos pos, List<ValueId> ids) {
-  const auto found = std::ranges::find(ids, pos, &ValueEntry::position);
-  return found == ids.end() ? nullptr : *found;
+  if (cx.scope.locals.empty()) return cx.scope.basic().values().find_named_at(name.id, name.pos);
+  const List<ValueId> local = cx.scope.locals.front();
+  const auto found = std::ranges::find(local, name.pos, &ValueEntry::position);
+  return found == local.end() ? nullptr : *found;
 }
 
 TypeExpr typing_binding_type(const Context& cx, Typing typing) {

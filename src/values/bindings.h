@@ -25,9 +25,6 @@ TypeExpr typings_type(List<Typing> typings);
 // names: of `f : Int -> Int` and `f : Bool -> Bool`, the one whose `f` stands there.
 ValueId entered_value(const Context& cx, const binding::single& name);
 
-// The first entry of the list that was declared at this position; null if there is none.
-ValueId find_value_id_at_pos(Pos pos, List<ValueId> ids);
-
 // The checked type with which the first binding of the typing was entered; `any` for a name that was refused.
 TypeExpr typing_binding_type(const Context& cx, Typing typing);
 
